@@ -1,0 +1,21 @@
+// Text helpers that never read or write past a field: every copy into a QSO's exchange or one of
+// our own fields goes through these.
+#pragma once
+
+#include <cstring>
+
+// Length of `text`, looking at no more than `limit` bytes.
+inline int BoundedLength(const char* text, int limit) {
+    int length = 0;
+    while (length < limit && text[length] != '\0') ++length;
+    return length;
+}
+
+// Writes at most `capacity` characters of `source` and one NUL into `destination`; the bytes
+// after that NUL are left as they were. Nothing at all is written for a negative capacity.
+inline void CopyBounded(char* destination, const char* source, int capacity) {
+    if (capacity < 0) return;
+    const int length = BoundedLength(source, capacity);
+    std::memmove(destination, source, static_cast<std::size_t>(length));
+    destination[length] = '\0';
+}

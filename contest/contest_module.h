@@ -1,0 +1,88 @@
+// ContestModule: the one COM object per log. It holds the whole state of the module for that
+// log in one allocation, answers IContest itself and the other interfaces through tear-offs and
+// its persistence object.
+#pragma once
+
+#include "contest/contest_module_base.h"
+#include "contest/exchange_layout.h"
+#include "contest/mult_table.h"
+#include "contest/tear_offs.h"
+#include "display/mult_display_interfaces.h"
+
+class ContestPersistence;
+class MultDisplaySource;
+
+constexpr int kOperatorNameSize = 16;
+constexpr int kMemberNumberSize = 5;
+constexpr int kOwnCallSize = 20;
+constexpr int kMessageSize = 100;
+
+class ContestModule final : public ContestModuleBase {
+public:
+    // Leaves the count at 0: the creator takes the first reference.
+    explicit ContestModule(IUnknown* outer);
+    ~ContestModule() override;
+
+    // IUnknown, through the interface map.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+
+    // IContest
+    HRESULT STDMETHODCALLTYPE GetContestInfo(const BandEntry** bands, const ColumnEntry** columns,
+                                             const char** displayName) override;
+    HRESULT STDMETHODCALLTYPE AddQso(QsoRecord* qso) override;
+    HRESULT STDMETHODCALLTYPE RemoveQso(QsoRecord* qso) override;
+    HRESULT STDMETHODCALLTYPE ResetScore() override;
+    HRESULT STDMETHODCALLTYPE CheckEntry(QsoRecord* qso, std::int32_t fieldOffset, std::int32_t* verdict,
+                                         std::uint32_t flags, char* message) override;
+    HRESULT STDMETHODCALLTYPE ShowMultDisplay(std::uint32_t unused) override;
+    HRESULT STDMETHODCALLTYPE RunSetup(std::uint32_t, HWND parent, std::uint32_t, std::uint32_t) override;
+    HRESULT STDMETHODCALLTYPE Slot10(std::int32_t* value) override;
+    HRESULT STDMETHODCALLTYPE AddPageQso(QsoRecord* qso) override;
+    HRESULT STDMETHODCALLTYPE GetPageFooter(char* text, std::uint32_t size) override;
+    HRESULT STDMETHODCALLTYPE Slot19(std::uint32_t, std::uint32_t, char* text) override;
+
+    // Operations behind the tear-offs.
+    HRESULT ProduceTextForm(std::uint32_t, std::uint32_t);
+    HRESULT ProduceRtfForm(std::uint32_t, std::uint32_t);
+    HRESULT ValidateSetup(HWND parent);
+    HRESULT SetOwnCall(const char* callSign);
+    HRESULT GetContestName(char* text);
+    HRESULT GetScore(std::int32_t* score);
+    HRESULT GetSentColumnCount(std::int16_t* count);
+    HRESULT FormatSentColumn(QsoRecord* qso, std::int32_t column, char* text);
+    HRESULT GetReceivedColumnCount(std::int16_t* count);
+    HRESULT FormatReceivedColumn(QsoRecord* qso, std::int32_t column, char* text);
+    HRESULT GetTotals(std::int32_t* multipliers, std::int32_t* points);
+    HRESULT GetQsoPoints(QsoRecord* qso, std::int32_t* points);
+
+    // Scoring rules.
+    std::int32_t ComputeScore() const;
+    static std::int32_t QsoPoints(const QsoRecord* qso);
+    static void WriteMultNumber(std::int32_t value, char* field, std::int16_t width);
+
+    ExchangeLayout layout;
+    char operatorName[kOperatorNameSize] = {};
+    char memberNumber[kMemberNumberSize] = {};
+    FormsTearOff formsTearOff{this};
+    ReportTearOff reportTearOff{this};
+    char ownCall[kOwnCallSize] = {};
+    TotalsTearOff totalsTearOff{this};
+    std::int32_t bandPoints[kBucketCount] = {};
+    IMultDisplayWindow* displayWindow = nullptr;    // one reference held
+    MultDisplaySource* displaySource = nullptr;     // one reference held
+    MultTable multTable;
+    std::int32_t multTotal = 0;
+    IMultDisplayManager* displayManager = nullptr;  // one reference held
+    ContestPersistence* persistence = nullptr;      // owned
+    IUnknown* const controllingUnknown;             // no reference held
+    std::int32_t pageQsos = 0;
+    std::int32_t pagePoints = 0;
+    std::int32_t pageMults = 0;
+
+private:
+    int BucketOf(const QsoRecord& qso) const;
+    std::int32_t InBandPoints() const;
+    // Copies the key field into `key`, never reading past the field.
+    void ReadKeyField(const QsoRecord& qso, char (&key)[kKeySlotSize]) const;
+    void ReportBandRow(int bucket, const std::int16_t (&deltas)[2]);
+};

@@ -1,0 +1,46 @@
+// The data source that the module hands to the multiplier display window: item i is key i of
+// the multiplier table, worked while its QSO count is not 0.
+#pragma once
+
+#include "display/mult_display_interfaces.h"
+
+class ContestModule;
+
+class DisplaySourceBase : public IMultDisplaySource {
+public:
+    // IUnknown and IMultDisplaySource give the object itself, with a reference added.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    // At 0 deletes the object and returns 0.
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE Slot5(std::uint32_t, std::int16_t* value) override;
+    HRESULT STDMETHODCALLTYPE Slot6(std::uint32_t, std::int32_t* value) override;
+
+    virtual ~DisplaySourceBase() = default;
+
+    std::int32_t referenceCount = 1;  // the ContestModule's reference
+};
+
+class MultDisplaySource final : public DisplaySourceBase {
+public:
+    // Adds a reference to `window` and introduces itself to it.
+    MultDisplaySource(ContestModule* owner, std::uint32_t value, IMultDisplayWindow* window);
+    ~MultDisplaySource() override;
+
+    HRESULT STDMETHODCALLTYPE GetItemState(std::int32_t index, std::uint32_t unused) override;
+    HRESULT STDMETHODCALLTYPE GetItemText(std::int32_t index, const char** text) override;
+
+    // After a key's count passed between 0 and 1: grows the window's count first if the table
+    // grew past it, then updates the item.
+    void NotifyItemChanged(std::int32_t index);
+    // Drops and releases the window. Also forgets the owner, which is being destroyed, so a
+    // window that still holds the source reads empty items instead of freed memory.
+    void DetachWindow();
+
+    IMultDisplayWindow* window = nullptr;  // one reference held
+    ContestModule* owner;                  // no reference held
+    std::int32_t knownCount;
+
+private:
+    bool HoldsItem(std::int16_t index) const;
+};

@@ -1,0 +1,7 @@
+// The DLL's entry point: it only keeps the instance handle for loading our resources.
+#include "module/module_state.h"
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID) {
+    moduleInstance = instance;
+    return TRUE;
+}

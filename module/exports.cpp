@@ -1,0 +1,38 @@
+// The four functions that the DLL exports. Registration is entirely the host library's business.
+#include "host/guids.h"
+#include "host/karvcore.h"
+#include "module/class_factory.h"
+#include "module/module_state.h"
+#include "module/object_allocation.h"
+#include "resources/strings.h"
+
+extern "C" HRESULT STDMETHODCALLTYPE DllRegisterServer() {
+    RegisterContestModule(moduleInstance, &CLSID_TorvaneContest, IDS_CONTEST_NAME);
+    return S_OK;
+}
+
+extern "C" HRESULT STDMETHODCALLTYPE DllUnregisterServer() {
+    UnregisterContestModule(&CLSID_TorvaneContest);
+    return S_OK;
+}
+
+extern "C" HRESULT STDMETHODCALLTYPE DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv) {
+    const std::int32_t classIndex = ClassIndexOf(rclsid);
+    if (classIndex == -1) {
+        *ppv = nullptr;
+        return E_FAIL;
+    }
+    if (!SameGuid(riid, IID_IUnknown) && !SameGuid(riid, IID_IClassFactory)) {
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    auto* factory = NewObject<ContestClassFactory>(classIndex);
+    *ppv = static_cast<IClassFactory*>(factory);
+    if (factory == nullptr) return E_OUTOFMEMORY;
+    factory->AddRef();
+    return S_OK;
+}
+
+extern "C" HRESULT STDMETHODCALLTYPE DllCanUnloadNow() {
+    return liveObjectCount != 0 || serverLockCount != 0 ? S_FALSE : S_OK;
+}

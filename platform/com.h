@@ -1,0 +1,20 @@
+// The COM and Win32 vocabulary that the portable code is written in.
+// The Windows build takes it from the system headers; the native build from our own
+// declarations under platform/native, written from the interfaces' public documentation.
+#pragma once
+
+#ifdef _WIN32
+#include <windows.h>
+#include <objbase.h>
+#else
+#include "native/win_types.h"
+#include "native/unknown.h"
+#include "native/storage.h"
+#include "native/user.h"
+#include "native/com_runtime.h"
+#endif
+
+#include <cstring>
+
+// Identifiers are compared over all 16 bytes.
+inline bool SameGuid(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
