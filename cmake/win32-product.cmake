@@ -22,3 +22,14 @@ target_include_directories(torvane PRIVATE ${PROJECT_SOURCE_DIR})
 # Whole archive: the exports live in the core library and nothing else in the DLL refers to them.
 target_link_libraries(torvane PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,torvane_core>" karvcore_imports)
 torvane_warnings(torvane)
+
+# Hardening of what we ship: a stack protector on functions with arrays or address-taken locals,
+# and the fortified string functions, with GCC's libssp linked statically. Whatever links the
+# core links the protector's runtime too. The DLL brings its own canary (module/stack_guard.cpp),
+# since libssp's would make it import ADVAPI32.
+foreach(shipped torvane_core torvane)
+    target_compile_options(${shipped} PRIVATE -fstack-protector-strong)
+    target_compile_definitions(${shipped} PRIVATE _FORTIFY_SOURCE=2)
+endforeach()
+target_link_options(torvane_core INTERFACE -fstack-protector-strong)
+target_sources(torvane PRIVATE module/stack_guard.cpp)

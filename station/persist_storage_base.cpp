@@ -6,9 +6,9 @@ namespace {
 constexpr DWORD kWriteMode = STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
 constexpr DWORD kReadMode = STGM_SHARE_EXCLUSIVE | STGM_READ;
 
-// Keeps the first failure seen; until one comes, the latest result.
-void Note(HRESULT& kept, HRESULT result) {
-    if (SUCCEEDED(kept)) kept = result;
+// A failure already noted is never replaced by a later result.
+void KeepFirstFailure(HRESULT& kept, HRESULT result) {
+    if (SUCCEEDED(kept) && FAILED(result)) kept = result;
 }
 }  // namespace
 
@@ -53,13 +53,14 @@ HRESULT PersistStorageBase::WriteStream(IStorage* storage, LPCOLESTR streamName,
             const auto word = static_cast<std::uint16_t>(words[i]);
             const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFF),
                                             static_cast<unsigned char>(word >> 8)};
-            Note(result, stream->Write(bytes, 2, nullptr));
+            KeepFirstFailure(result, stream->Write(bytes, 2, nullptr));
         }
-        Note(result, SaveFields(stream));
+        const HRESULT fields = SaveFields(stream);
+        if (SUCCEEDED(result)) result = fields;
         stream->Release();
     }
-    storage->SetClass(classId);
-    Note(result, storage->Commit(STGC_DEFAULT));
+    storage->SetClass(classId);  // a storage that keeps no class still holds our data
+    KeepFirstFailure(result, storage->Commit(STGC_DEFAULT));
     return result;
 }
 
@@ -81,7 +82,8 @@ HRESULT PersistStorageBase::ReadStream(IStorage* storage, LPCOLESTR streamName, 
         if (got != 2) break;  // a short stream: the later words keep their values
         words[i] = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
     }
-    Note(result, LoadFields(stream));
+    const HRESULT fields = LoadFields(stream);
+    if (SUCCEEDED(result)) result = fields;
     stream->Release();
     return result;
 }

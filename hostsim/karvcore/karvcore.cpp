@@ -1,18 +1,28 @@
-// A stand-in for Karvel's library KARVCORE.dll, for our tests and host programs. When the
-// environment names a file in KARVCORE_CALL_LOG, every call is appended to it, one line each.
+// A stand-in for Karvel's library KARVCORE.dll, for our tests and host programs. Registration
+// writes what a host needs to find and create the module (contest_registry.h). Two environment
+// variables serve the tests: KARVCORE_CALL_LOG names a file to which every call is appended, one
+// line each; KARVCORE_FAIL=1 makes registration and unregistration fail with E_FAIL, touching
+// nothing, as a broken host library would.
 #include "host/karvcore.h"
+#include "hostsim/karvcore/contest_registry.h"
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 IScoreDisplay* hostScoreDisplay = nullptr;
 
+// Read from the process environment itself, so a value set by SetEnvironmentVariable counts too.
+bool ReadEnvironment(const char* name, char* value, DWORD size) {
+    const DWORD length = GetEnvironmentVariableA(name, value, size);
+    return length > 0 && length < size;
+}
+
 void Record(const char* format, ...) {
-    const char* path = std::getenv("KARVCORE_CALL_LOG");
-    if (path == nullptr || *path == '\0') return;
+    char path[MAX_PATH];
+    if (!ReadEnvironment("KARVCORE_CALL_LOG", path, sizeof path)) return;
     FILE* log = std::fopen(path, "a");
     if (log == nullptr) return;
     va_list args;
@@ -23,6 +33,17 @@ void Record(const char* format, ...) {
     std::fclose(log);
 }
 
+bool FailureRequested() {
+    char value[8];
+    return ReadEnvironment("KARVCORE_FAIL", value, sizeof value) && std::strcmp(value, "0") != 0;
+}
+
+HRESULT LastError() {
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? HRESULT_FROM_WIN32(error) : E_FAIL;
+}
+
+// The registry form of a class identifier, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 void FormatGuid(const CLSID* clsid, char (&text)[40]) {
     if (clsid == nullptr) {
         std::snprintf(text, sizeof text, "NULL");
@@ -54,18 +75,28 @@ HRESULT WINAPI GetScoreDisplay(IHostLog* host, IScoreDisplay** display) {
 
 HRESULT WINAPI RegisterContestModule(HINSTANCE module, const CLSID* clsid, std::int32_t nameStringId) {
     char path[MAX_PATH] = "";
-    GetModuleFileNameA(module, path, MAX_PATH);
+    const DWORD pathLength = GetModuleFileNameA(module, path, MAX_PATH);
     char guid[40];
     FormatGuid(clsid, guid);
     Record("RegisterContestModule module=%s clsid=%s name=%d", path, guid, static_cast<int>(nameStringId));
-    return S_OK;
+
+    if (FailureRequested()) return E_FAIL;
+    if (clsid == nullptr) return E_INVALIDARG;
+    if (pathLength == 0 || pathLength >= MAX_PATH) return LastError();
+    // The contest's display name comes from the module's own string table.
+    char name[256] = "";
+    if (LoadStringA(module, static_cast<UINT>(nameStringId), name, sizeof name) <= 0) return LastError();
+    return WriteContestRegistration(guid, name, path);
 }
 
 HRESULT WINAPI UnregisterContestModule(const CLSID* clsid) {
     char guid[40];
     FormatGuid(clsid, guid);
     Record("UnregisterContestModule clsid=%s", guid);
-    return S_OK;
+
+    if (FailureRequested()) return E_FAIL;
+    if (clsid == nullptr) return E_INVALIDARG;
+    return RemoveContestRegistration(guid);
 }
 
 }  // extern "C"

@@ -1,0 +1,55 @@
+#include "hostsim/multdisp/display_manager.h"
+
+#include "host/guids.h"
+#include "hostsim/multdisp/call_log.h"
+#include "hostsim/multdisp/display_window.h"
+#include "hostsim/multdisp/server_state.h"
+
+DisplayManager::DisplayManager() { ++liveObjects; }
+
+DisplayManager::~DisplayManager() {
+    if (shown != nullptr) shown->Release();
+    RecordCall("manager destroyed");
+    --liveObjects;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayManager::QueryInterface(REFIID riid, void** ppv) {
+    if (SameGuid(riid, IID_IUnknown) || SameGuid(riid, IID_IMultDisplayManager)) {
+        *ppv = static_cast<IMultDisplayManager*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE DisplayManager::AddRef() { return static_cast<ULONG>(++references); }
+
+ULONG STDMETHODCALLTYPE DisplayManager::Release() {
+    const long count = --references;
+    if (count == 0) delete this;
+    return static_cast<ULONG>(count);
+}
+
+HRESULT STDMETHODCALLTYPE DisplayManager::CreateDisplay(std::uint32_t kind, std::uint32_t flags, const IID* iid,
+                                                        IMultDisplayWindow** window) {
+    const bool wantsWindow = iid != nullptr && SameGuid(*iid, IID_IMultDisplayWindow);
+    RecordCall("CreateDisplay(%lu,%lu,%s)", static_cast<unsigned long>(kind), static_cast<unsigned long>(flags),
+               wantsWindow ? "IID_IMultDisplayWindow" : "other IID");
+    if (window == nullptr) return E_POINTER;
+    *window = nullptr;
+    if (!wantsWindow) return E_NOINTERFACE;
+    DisplayWindow* const created = DisplayWindow::Create();
+    if (created == nullptr) return E_OUTOFMEMORY;
+    created->AddRef();
+    if (shown != nullptr) shown->Release();
+    shown = created;
+    *window = created;  // the reference it was made with goes to the caller
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayManager::Slot4() {
+    RecordCall("Slot4");
+    if (shown != nullptr) shown->Raise();
+    return S_OK;
+}

@@ -1,0 +1,154 @@
+#include "hostsim/multdisp/display_window.h"
+
+#include "host/guids.h"
+#include "hostsim/multdisp/call_log.h"
+#include "hostsim/multdisp/server_state.h"
+
+#include <new>
+#include <string>
+
+namespace {
+
+const char kFrameClass[] = "KarvelMultDisplay";
+constexpr int kListId = 1;
+
+LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE:
+        MoveWindow(GetDlgItem(frame, kListId), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_CLOSE:  // the window object owns the window: closing only hides it
+        ShowWindow(frame, SW_HIDE);
+        return 0;
+    default:
+        return DefWindowProcA(frame, message, wParam, lParam);
+    }
+}
+
+bool RegisterFrameClass() {
+    WNDCLASSA frameClass = {};
+    frameClass.lpfnWndProc = FrameProc;
+    frameClass.hInstance = serverInstance;
+    frameClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    frameClass.lpszClassName = kFrameClass;
+    return RegisterClassA(&frameClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace
+
+DisplayWindow* DisplayWindow::Create() {
+    if (!RegisterFrameClass()) return nullptr;
+    DisplayWindow* window = new (std::nothrow) DisplayWindow();
+    if (window == nullptr) return nullptr;
+    window->frame = CreateWindowExA(0, kFrameClass, "", WS_OVERLAPPEDWINDOW, 40, 40, 240, 320, nullptr, nullptr,
+                                    serverInstance, nullptr);
+    if (window->frame != nullptr) {
+        RECT client;
+        GetClientRect(window->frame, &client);
+        window->list = CreateWindowExA(0, "LISTBOX", "",
+                                       WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL,
+                                       0, 0, client.right, client.bottom, window->frame,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), serverInstance, nullptr);
+        SendMessageA(window->list, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    }
+    if (window->list == nullptr) {
+        window->Release();
+        return nullptr;
+    }
+    return window;
+}
+
+void DisplayWindow::UnregisterWindowClass() { UnregisterClassA(kFrameClass, serverInstance); }
+
+DisplayWindow::DisplayWindow() { ++liveObjects; }
+
+DisplayWindow::~DisplayWindow() {
+    if (source != nullptr) source->Release();
+    if (frame != nullptr) DestroyWindow(frame);
+    RecordCall("window destroyed");
+    --liveObjects;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayWindow::QueryInterface(REFIID riid, void** ppv) {
+    if (SameGuid(riid, IID_IUnknown) || SameGuid(riid, IID_IMultDisplayWindow)) {
+        *ppv = static_cast<IMultDisplayWindow*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE DisplayWindow::AddRef() { return static_cast<ULONG>(++references); }
+
+ULONG STDMETHODCALLTYPE DisplayWindow::Release() {
+    const long count = --references;
+    if (count == 0) delete this;
+    return static_cast<ULONG>(count);
+}
+
+HRESULT STDMETHODCALLTYPE DisplayWindow::SetTitle(const char* title) {
+    RecordCall("SetTitle(%s)", title != nullptr ? title : "NULL");
+    SetWindowTextA(frame, title != nullptr ? title : "");
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayWindow::SetItemCount(std::int32_t count) {
+    itemCount = static_cast<std::int16_t>(count);  // a 16-bit count in the low half
+    RecordCall("SetItemCount(%d)", itemCount);
+    ListAllItems();
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayWindow::Slot5(std::uint32_t value) {
+    RecordCall("Slot5(%lu)", static_cast<unsigned long>(value));
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayWindow::SetSource(IMultDisplaySource* newSource) {
+    RecordCall(newSource != nullptr ? "SetSource" : "SetSource(NULL)");
+    if (newSource != nullptr) newSource->AddRef();
+    if (source != nullptr) source->Release();
+    source = newSource;
+    ListAllItems();
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayWindow::Slot7() {
+    RecordCall("Slot7");
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE DisplayWindow::UpdateItem(std::int32_t index) {
+    RecordCall("UpdateItem(%ld)", static_cast<long>(index));
+    if (index < 0 || index >= itemCount) return E_INVALIDARG;
+    ListItem(index, true);
+    return S_OK;
+}
+
+void DisplayWindow::Raise() {
+    ShowWindow(frame, SW_SHOWNORMAL);
+    SetForegroundWindow(frame);
+    UpdateWindow(frame);
+}
+
+void DisplayWindow::ListItem(int index, bool replace) {
+    const char* text = "";
+    bool worked = false;
+    if (source != nullptr) {
+        if (FAILED(source->GetItemText(index, &text)) || text == nullptr) text = "";
+        worked = source->GetItemState(index, 0) == S_OK;
+    }
+    const std::string line = worked || *text == '\0' ? text : "[" + std::string(text) + "]";
+    if (replace) SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    SendMessageA(list, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void DisplayWindow::ListAllItems() {
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (int index = 0; index < itemCount; ++index) ListItem(index, false);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}

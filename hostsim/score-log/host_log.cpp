@@ -1,0 +1,53 @@
+#include "hostsim/score-log/host_log.h"
+
+#include <cstring>
+
+namespace {
+std::string CallOf(const QsoRecord& record) {
+    return std::string(record.callSign, strnlen(record.callSign, sizeof record.callSign));
+}
+}  // namespace
+
+void HostLog::Prepare(LoggedQso& qso, const std::string& call, int band, int line) {
+    std::memset(&qso.record, 0, sizeof qso.record);
+    std::memset(qso.exchange, 0, sizeof qso.exchange);
+    qso.record.exchange = qso.exchange;
+    std::strncpy(qso.record.callSign, call.c_str(), sizeof qso.record.callSign - 1);
+    qso.record.band = static_cast<std::uint8_t>(band);
+    qso.record.status = kCountedStatus;
+    qso.line = line;
+}
+
+LoggedQso& HostLog::Append(const LoggedQso& qso) {
+    LoggedQso& kept = qsos_.emplace_back(qso);
+    kept.record.exchange = kept.exchange;
+    const auto index = static_cast<std::int32_t>(qsos_.size() - 1);
+    firstOnBand_.emplace(std::make_pair(CallOf(kept.record), static_cast<int>(kept.record.band)), index);
+    return kept;
+}
+
+HRESULT STDMETHODCALLTYPE HostLog::QueryInterface(REFIID riid, void** ppv) {
+    if (SameGuid(riid, IID_IUnknown)) {
+        *ppv = static_cast<IUnknown*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+HRESULT STDMETHODCALLTYPE HostLog::GetQso(std::uint32_t index, QsoRecord** record) {
+    const std::uint32_t position = index & 0xFFFF;  // the index travels in the low 16 bits
+    if (position >= qsos_.size()) return E_INVALIDARG;
+    *record = &qsos_[position].record;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE HostLog::FindCallOnBand(QsoRecord* qso, std::int32_t band, std::int32_t,
+                                                  std::int32_t* index) {
+    const auto found = firstOnBand_.find(std::make_pair(CallOf(*qso), static_cast<int>(band)));
+    // GetQso takes 16 bits: a QSO beyond them cannot be handed back, so it is not offered.
+    if (found == firstOnBand_.end() || found->second > 0xFFFF) return S_FALSE;
+    *index = found->second;
+    return S_OK;
+}

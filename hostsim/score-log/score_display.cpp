@@ -1,0 +1,44 @@
+#include "hostsim/score-log/score_display.h"
+
+namespace {
+constexpr int kMaxBuckets = 256;  // a band index is one byte
+}
+
+long BandRowDisplay::Cell(int bucket, int column) const {
+    if (bucket < 0 || bucket >= static_cast<int>(rows_.size())) return 0;
+    if (column < 0 || column >= kColumns) return 0;
+    return rows_[bucket][column];
+}
+
+std::string BandRowDisplay::ColumnTitle(int column, const std::string& fallback) const {
+    const auto found = titles_.find(column);
+    return found == titles_.end() ? fallback : found->second;
+}
+
+HRESULT STDMETHODCALLTYPE BandRowDisplay::QueryInterface(REFIID riid, void** ppv) {
+    if (SameGuid(riid, IID_IUnknown)) {
+        *ppv = static_cast<IUnknown*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+HRESULT STDMETHODCALLTYPE BandRowDisplay::AddToBandRow(std::int32_t bucket, std::int32_t count,
+                                                       const std::int16_t* deltas) {
+    if (bucket < 0 || bucket >= kMaxBuckets || deltas == nullptr) return E_INVALIDARG;
+    if (bucket >= static_cast<int>(rows_.size())) rows_.resize(bucket + 1, std::vector<long>(kColumns, 0));
+    for (int column = 0; column < count && column < kColumns; ++column) rows_[bucket][column] += deltas[column];
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE BandRowDisplay::SetColumnTitle(std::int32_t column, const char* title) {
+    titles_[column] = title != nullptr ? title : "";
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE BandRowDisplay::SetScore(std::int32_t score) {
+    score_ = score;
+    return S_OK;
+}
