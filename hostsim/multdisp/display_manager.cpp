@@ -1,34 +1,15 @@
 #include "hostsim/multdisp/display_manager.h"
 
-#include "host/guids.h"
 #include "hostsim/multdisp/call_log.h"
 #include "hostsim/multdisp/display_window.h"
 #include "hostsim/multdisp/server_state.h"
 
-DisplayManager::DisplayManager() { ++liveObjects; }
+DisplayManager::DisplayManager() : ComObject(0) { ++liveObjects; }
 
 DisplayManager::~DisplayManager() {
     if (shown != nullptr) shown->Release();
     RecordCall("manager destroyed");
     --liveObjects;
-}
-
-HRESULT STDMETHODCALLTYPE DisplayManager::QueryInterface(REFIID riid, void** ppv) {
-    if (SameGuid(riid, IID_IUnknown) || SameGuid(riid, IID_IMultDisplayManager)) {
-        *ppv = static_cast<IMultDisplayManager*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE DisplayManager::AddRef() { return static_cast<ULONG>(++references); }
-
-ULONG STDMETHODCALLTYPE DisplayManager::Release() {
-    const long count = --references;
-    if (count == 0) delete this;
-    return static_cast<ULONG>(count);
 }
 
 HRESULT STDMETHODCALLTYPE DisplayManager::CreateDisplay(std::uint32_t kind, std::uint32_t flags, const IID* iid,

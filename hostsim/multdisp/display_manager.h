@@ -2,16 +2,15 @@
 #pragma once
 
 #include "display/mult_display_interfaces.h"
+#include "host/guids.h"
+#include "hostsim/multdisp/com_object.h"
 
 class DisplayWindow;
 
-class DisplayManager final : public IMultDisplayManager {
+class DisplayManager final : public ComObject<IMultDisplayManager, IID_IMultDisplayManager> {
 public:
     DisplayManager();  // count 0: the creator takes the first reference
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     // For IID_IMultDisplayWindow, a new window object, referenced for the caller.
     HRESULT STDMETHODCALLTYPE CreateDisplay(std::uint32_t kind, std::uint32_t flags, const IID* iid,
                                             IMultDisplayWindow** window) override;
@@ -19,8 +18,7 @@ public:
     HRESULT STDMETHODCALLTYPE Slot4() override;
 
 private:
-    ~DisplayManager();
+    ~DisplayManager() override;
 
-    long references = 0;
     DisplayWindow* shown = nullptr;  // one reference held
 };

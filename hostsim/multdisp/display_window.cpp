@@ -1,6 +1,5 @@
 #include "hostsim/multdisp/display_window.h"
 
-#include "host/guids.h"
 #include "hostsim/multdisp/call_log.h"
 #include "hostsim/multdisp/server_state.h"
 
@@ -61,31 +60,13 @@ DisplayWindow* DisplayWindow::Create() {
 
 void DisplayWindow::UnregisterWindowClass() { UnregisterClassA(kFrameClass, serverInstance); }
 
-DisplayWindow::DisplayWindow() { ++liveObjects; }
+DisplayWindow::DisplayWindow() : ComObject(1) { ++liveObjects; }
 
 DisplayWindow::~DisplayWindow() {
     if (source != nullptr) source->Release();
     if (frame != nullptr) DestroyWindow(frame);
     RecordCall("window destroyed");
     --liveObjects;
-}
-
-HRESULT STDMETHODCALLTYPE DisplayWindow::QueryInterface(REFIID riid, void** ppv) {
-    if (SameGuid(riid, IID_IUnknown) || SameGuid(riid, IID_IMultDisplayWindow)) {
-        *ppv = static_cast<IMultDisplayWindow*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE DisplayWindow::AddRef() { return static_cast<ULONG>(++references); }
-
-ULONG STDMETHODCALLTYPE DisplayWindow::Release() {
-    const long count = --references;
-    if (count == 0) delete this;
-    return static_cast<ULONG>(count);
 }
 
 HRESULT STDMETHODCALLTYPE DisplayWindow::SetTitle(const char* title) {

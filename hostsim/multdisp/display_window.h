@@ -4,16 +4,15 @@
 #pragma once
 
 #include "display/mult_display_interfaces.h"
+#include "host/guids.h"
+#include "hostsim/multdisp/com_object.h"
 
-class DisplayWindow final : public IMultDisplayWindow {
+// Released to 0, it releases the source, destroys the window and is deleted.
+class DisplayWindow final : public ComObject<IMultDisplayWindow, IID_IMultDisplayWindow> {
 public:
     // A window object with one reference, its window made but hidden; NULL when that fails.
     static DisplayWindow* Create();
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    // At 0 releases the source, destroys the window and deletes the object.
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE SetTitle(const char* title) override;
     HRESULT STDMETHODCALLTYPE SetItemCount(std::int32_t count) override;
     HRESULT STDMETHODCALLTYPE Slot5(std::uint32_t value) override;
@@ -30,12 +29,11 @@ public:
 
 private:
     DisplayWindow();
-    ~DisplayWindow();
+    ~DisplayWindow() override;
     // The listed line of item `index`: its text, in brackets when not worked.
     void ListItem(int index, bool replace);
     void ListAllItems();
 
-    long references = 1;
     HWND frame = nullptr;
     HWND list = nullptr;
     IMultDisplaySource* source = nullptr;  // one reference held

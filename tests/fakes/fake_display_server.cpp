@@ -2,9 +2,7 @@
 
 #include "host/guids.h"
 
-namespace {
-
-std::string NameOf(const IID& iid) {
+std::string InterfaceName(const IID& iid) {
     if (SameGuid(iid, IID_IMultDisplayManager)) return "IID_IMultDisplayManager";
     if (SameGuid(iid, IID_IMultDisplayWindow)) return "IID_IMultDisplayWindow";
     if (SameGuid(iid, IID_IMultDisplaySource)) return "IID_IMultDisplaySource";
@@ -12,28 +10,10 @@ std::string NameOf(const IID& iid) {
     return "other IID";
 }
 
-}  // namespace
-
 // {5C0B7E0A-3F4D-4E8B-9A61-2D7C1E5F8B30}
 const CLSID FakeDisplayServer::kServerClass = {
     0x5c0b7e0a, 0x3f4d, 0x4e8b, {0x9a, 0x61, 0x2d, 0x7c, 0x1e, 0x5f, 0x8b, 0x30}};
 FakeDisplayServer* FakeDisplayServer::current = nullptr;
-
-HRESULT STDMETHODCALLTYPE FakeDisplayWindow::QueryInterface(REFIID riid, void** ppv) {
-    calls.push_back("window.QueryInterface(" + NameOf(riid) + ")");
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE FakeDisplayWindow::AddRef() {
-    calls.push_back("window.AddRef");
-    return static_cast<ULONG>(++references);
-}
-
-ULONG STDMETHODCALLTYPE FakeDisplayWindow::Release() {
-    calls.push_back("window.Release");
-    return static_cast<ULONG>(--references);
-}
 
 HRESULT STDMETHODCALLTYPE FakeDisplayWindow::SetTitle(const char* title) {
     calls.push_back("SetTitle(" + std::string(title != nullptr ? title : "NULL") + ")");
@@ -77,26 +57,10 @@ ULONG FakeDisplayWindow::ReleaseSource() {
     return held->Release();
 }
 
-HRESULT STDMETHODCALLTYPE FakeDisplayManager::QueryInterface(REFIID riid, void** ppv) {
-    calls.push_back("manager.QueryInterface(" + NameOf(riid) + ")");
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE FakeDisplayManager::AddRef() {
-    calls.push_back("manager.AddRef");
-    return static_cast<ULONG>(++references);
-}
-
-ULONG STDMETHODCALLTYPE FakeDisplayManager::Release() {
-    calls.push_back("manager.Release");
-    return static_cast<ULONG>(--references);
-}
-
 HRESULT STDMETHODCALLTYPE FakeDisplayManager::CreateDisplay(std::uint32_t kind, std::uint32_t flags, const IID* iid,
                                                             IMultDisplayWindow** created) {
     calls.push_back("CreateDisplay(" + std::to_string(kind) + "," + std::to_string(flags) + "," +
-                    (iid != nullptr ? NameOf(*iid) : "NULL") + ")");
+                    (iid != nullptr ? InterfaceName(*iid) : "NULL") + ")");
     if (givesWindow) {
         ++window.references;  // born with the caller's reference, not an AddRef the module made
         *created = &window;
@@ -139,7 +103,7 @@ HRESULT WINAPI FakeDisplayServer::ClsidFromProgId(LPCOLESTR progId, CLSID* clsid
 
 HRESULT WINAPI FakeDisplayServer::CreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid,
                                                  void** ppv) {
-    std::string call = "CoCreateInstance(ctx " + std::to_string(context) + ", " + NameOf(riid) + ")";
+    std::string call = "CoCreateInstance(ctx " + std::to_string(context) + ", " + InterfaceName(riid) + ")";
     if (!SameGuid(clsid, kServerClass)) call += " of another class";
     if (outer != nullptr) call += " with an outer object";
     current->calls.push_back(call);

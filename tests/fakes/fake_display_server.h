@@ -12,13 +12,41 @@
 
 using ServerCalls = std::vector<std::string>;
 
-class FakeDisplayWindow final : public IMultDisplayWindow {
-public:
-    explicit FakeDisplayWindow(ServerCalls& calls) : calls(calls) {}
+// "IID_IMultDisplayWindow" and the like, "other IID" for the rest.
+std::string InterfaceName(const IID& iid);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
+// IUnknown of a fake: answers no interface, records each call as "<name>.AddRef" and so on.
+template <class Interface>
+class RecordingUnknown : public Interface {
+public:
+    RecordingUnknown(ServerCalls& calls, const char* name) : calls(calls), name(name) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        calls.push_back(name + ".QueryInterface(" + InterfaceName(riid) + ")");
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        calls.push_back(name + ".AddRef");
+        return static_cast<ULONG>(++references);
+    }
+    ULONG STDMETHODCALLTYPE Release() override {
+        calls.push_back(name + ".Release");
+        return static_cast<ULONG>(--references);
+    }
+
+    ServerCalls& calls;
+    long references = 1;
+    HRESULT result = S_OK;  // what every other method returns
+
+private:
+    const std::string name;
+};
+
+class FakeDisplayWindow final : public RecordingUnknown<IMultDisplayWindow> {
+public:
+    explicit FakeDisplayWindow(ServerCalls& calls) : RecordingUnknown(calls, "window") {}
+
     HRESULT STDMETHODCALLTYPE SetTitle(const char* title) override;
     HRESULT STDMETHODCALLTYPE SetItemCount(std::int32_t count) override;
     HRESULT STDMETHODCALLTYPE Slot5(std::uint32_t value) override;
@@ -30,30 +58,22 @@ public:
     // Lets go of the kept source, as a closing window does; returns what its Release returned.
     ULONG ReleaseSource();
 
-    ServerCalls& calls;
-    long references = 1;
     bool keepsSource = false;
     IMultDisplaySource* source = nullptr;  // kept with a reference, when keepsSource
-    HRESULT result = S_OK;                  // what every method returns
 };
 
-class FakeDisplayManager final : public IMultDisplayManager {
+class FakeDisplayManager final : public RecordingUnknown<IMultDisplayManager> {
 public:
-    FakeDisplayManager(ServerCalls& calls, FakeDisplayWindow& window) : calls(calls), window(window) {}
+    FakeDisplayManager(ServerCalls& calls, FakeDisplayWindow& window)
+        : RecordingUnknown(calls, "manager"), window(window) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     // Hands out the window with a reference added, unless givesWindow is cleared.
     HRESULT STDMETHODCALLTYPE CreateDisplay(std::uint32_t kind, std::uint32_t flags, const IID* iid,
-                                            IMultDisplayWindow** result) override;
+                                            IMultDisplayWindow** created) override;
     HRESULT STDMETHODCALLTYPE Slot4() override;
 
-    ServerCalls& calls;
     FakeDisplayWindow& window;
-    long references = 1;
     bool givesWindow = true;
-    HRESULT result = S_OK;  // what every method returns
 };
 
 // Installs itself behind displayServerCalls for its lifetime and puts back what was there.

@@ -269,14 +269,10 @@ TEST_F(MultDisplayTest, ContestOpensTheRegisteredServerAndFeedsItsWindow) {
     work("DL1ABC");
 
     EXPECT_HR(S_OK, contest->ShowMultDisplay(0));
-    const Lines opened = NewCalls();
-    // Before the manager is created, Wine's COM may ask for the class object more than once.
-    auto creation = opened.begin();
-    while (creation != opened.end() && *creation == "DllGetClassObject") ++creation;
-    ASSERT_NE(creation, opened.begin()) << "CoCreateInstance never reached the stand-in's DLL";
-    EXPECT_EQ(Lines(creation, opened.end()),
-              (Lines{"CreateInstance(IID_IMultDisplayManager)", "CreateDisplay(1,0,IID_IMultDisplayWindow)",
-                     "SetTitle(Callsigns)", "SetItemCount(3)", "Slot5(1)", "SetSource", "Slot4"}));
+    // Only the ProgID led here: the test never names the stand-in's class.
+    EXPECT_EQ(NewCalls(), (Lines{"DllGetClassObject", "CreateInstance(IID_IMultDisplayManager)",
+                                 "CreateDisplay(1,0,IID_IMultDisplayWindow)", "SetTitle(Callsigns)", "SetItemCount(3)",
+                                 "Slot5(1)", "SetSource", "Slot4"}));
 
     work("G4ABC");  // sorts in at index 1
     work("K9XYZ");  // no new multiplier
@@ -303,6 +299,7 @@ TEST_F(MultDisplayTest, ContestOpensTheRegisteredServerAndFeedsItsWindow) {
     EXPECT_EQ(NewCalls(), (Lines{"manager destroyed", "window destroyed"}))
         << "the window outlives the manager's reference, then goes with the contest's";
     EXPECT_EQ(FindWindowA(kWindowClass, kWindowTitle), nullptr) << "the window is gone";
+    EXPECT_HR(S_OK, dll.canUnloadNow());
 }
 
 }  // namespace
