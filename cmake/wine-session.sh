@@ -57,7 +57,9 @@ if [ ! -f "$prefix/system.reg" ]; then
     wineserver -w
 fi
 wineserver -p
-# Start the prefix's services now, detached from the command's output: started by a test, they
-# would inherit its pipes and keep the test runner waiting for as long as the server is up.
-wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+# No window manager runs beside Xvfb, so Wine draws the window frames itself and screenshots show
+# the captions. This first program also starts the prefix's services, detached from the
+# command's output: started by a test, they would inherit its pipes and keep the test runner
+# waiting for as long as the server is up.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 "$@"

@@ -3,6 +3,7 @@
 #include "host/guids.h"
 #include "hostsim/score-log/com_ptr.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>

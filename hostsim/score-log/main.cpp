@@ -21,7 +21,7 @@ namespace {
 
 enum ExitCode {
     kScored = 0,
-    kUnusableLog = 1,    // unreadable, no QSOs, or another contest's log
+    kUnusableLog = 1,    // unreadable, no QSOs, another contest's log; or the sheet cannot be written
     kUsage = 2,
     kUnusableModule = 3, // not registered, or its setup could not be completed
 };
@@ -33,7 +33,8 @@ const char kUsageText[] =
     "  --sheet FILE   write the log sheet, 50 QSOs a page\n"
     "  --setup        open the setup dialog for you instead of filling it in from the log\n"
     "  --show-mults   open the multiplier display and keep it up until it is closed\n"
-    "Exit codes: 0 scored, 1 the log cannot be used, 2 usage, 3 the module cannot be used.\n";
+    "Exit codes: 0 scored, 1 the log cannot be used (or the sheet not written), 2 usage,\n"
+    "3 the module cannot be used.\n";
 
 struct Options {
     std::string logPath, statePath, sheetPath;
@@ -124,8 +125,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     contest->AttachHost(&hostLog);
 
     const CabrilloQso& first = log.qsos.front();
-    OperatorSetup setup{options.statePath, options.setup, first.sentName, first.sentNumber};
-    if (setup.name.empty()) setup.name = log.name;
+    const OperatorSetup setup{options.statePath, options.setup, first.sentName, first.sentNumber};
     std::string how, error;
     if (!SetUpOperator(contest, setup, how, error)) {
         std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
@@ -160,6 +160,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     ScoreReport summary;
     summary.logPath = options.logPath;
     summary.callSign = callSign;
+    summary.operatorFullName = log.name;
     summary.contestName = displayName;
     summary.operatorName = SentColumn(report.Get(), 1);
     summary.operatorNumber = SentColumn(report.Get(), 2);

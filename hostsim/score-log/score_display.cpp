@@ -1,5 +1,7 @@
 #include "hostsim/score-log/score_display.h"
 
+#include <new>
+
 namespace {
 constexpr int kMaxBuckets = 256;  // a band index is one byte
 }
@@ -28,13 +30,21 @@ HRESULT STDMETHODCALLTYPE BandRowDisplay::QueryInterface(REFIID riid, void** ppv
 HRESULT STDMETHODCALLTYPE BandRowDisplay::AddToBandRow(std::int32_t bucket, std::int32_t count,
                                                        const std::int16_t* deltas) {
     if (bucket < 0 || bucket >= kMaxBuckets || deltas == nullptr) return E_INVALIDARG;
-    if (bucket >= static_cast<int>(rows_.size())) rows_.resize(bucket + 1, std::vector<long>(kColumns, 0));
+    try {
+        if (bucket >= static_cast<int>(rows_.size())) rows_.resize(bucket + 1, std::vector<long>(kColumns, 0));
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;  // never an exception into the module
+    }
     for (int column = 0; column < count && column < kColumns; ++column) rows_[bucket][column] += deltas[column];
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE BandRowDisplay::SetColumnTitle(std::int32_t column, const char* title) {
-    titles_[column] = title != nullptr ? title : "";
+    try {
+        titles_[column] = title != nullptr ? title : "";
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
     return S_OK;
 }
 

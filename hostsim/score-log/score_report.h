@@ -11,7 +11,7 @@
 constexpr std::size_t kDifferencesShown = 5;
 
 struct ScoreReport {
-    std::string logPath, callSign, contestName;
+    std::string logPath, callSign, operatorFullName, contestName;
     std::string operatorName, operatorNumber, operatorHow;
     const ReplayResult* replay = nullptr;
     const BandRowDisplay* display = nullptr;

@@ -148,37 +148,8 @@ public:
     DWORD result;
 };
 
-// No window manager runs beside Xvfb, so windows get no caption from one. Wine then draws the
-// frame itself for this program alone, and the screenshot shows the window's title. Read when
-// the process makes its first window, so it is set before anything makes one.
-class WineDrawsTheFrame {
-public:
-    WineDrawsTheFrame() {
-        char exe[MAX_PATH] = "";
-        GetModuleFileNameA(nullptr, exe, MAX_PATH);
-        const char* name = std::strrchr(exe, '\\') != nullptr ? std::strrchr(exe, '\\') + 1 : exe;
-        key = std::string("Software\\Wine\\AppDefaults\\") + name + "\\X11 Driver";
-        HKEY driver = nullptr;
-        if (RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &driver, nullptr) ==
-            ERROR_SUCCESS) {
-            RegSetValueExA(driver, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-            RegCloseKey(driver);
-        }
-    }
-    ~WineDrawsTheFrame() { RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str()); }
-
-private:
-    std::string key;
-};
-
 class MultDisplayTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { frame = new WineDrawsTheFrame(); }
-    static void TearDownTestSuite() {
-        delete frame;
-        frame = nullptr;
-    }
-
     void SetUp() override {
         log = TestFilePath("multdisp-calls.log");
         DeleteFileA(log.c_str());
@@ -199,13 +170,11 @@ protected:
         return fresh;
     }
 
-    static WineDrawsTheFrame* frame;
     std::string log;
     size_t seen = 0;
     bool initialized = false;
 };
 
-WineDrawsTheFrame* MultDisplayTest::frame = nullptr;
 
 TEST_F(MultDisplayTest, RegistrationNamesTheServerByItsProgIdAndUnregistrationTakesItAway) {
     std::string text;
