@@ -4,9 +4,9 @@
 // line each; KARVCORE_FAIL=1 makes registration and unregistration fail with E_FAIL, touching
 // nothing, as a broken host library would.
 #include "host/karvcore.h"
+#include "hostsim/call_log.h"
 #include "hostsim/karvcore/contest_registry.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -18,19 +18,6 @@ IScoreDisplay* hostScoreDisplay = nullptr;
 bool ReadEnvironment(const char* name, char* value, DWORD size) {
     const DWORD length = GetEnvironmentVariableA(name, value, size);
     return length > 0 && length < size;
-}
-
-void Record(const char* format, ...) {
-    char path[MAX_PATH];
-    if (!ReadEnvironment("KARVCORE_CALL_LOG", path, sizeof path)) return;
-    FILE* log = std::fopen(path, "a");
-    if (log == nullptr) return;
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(log, format, args);
-    va_end(args);
-    std::fputc('\n', log);
-    std::fclose(log);
 }
 
 bool FailureRequested() {
@@ -66,7 +53,7 @@ void WINAPI KarvcoreSetScoreDisplay(IScoreDisplay* display) {
 }
 
 HRESULT WINAPI GetScoreDisplay(IHostLog* host, IScoreDisplay** display) {
-    Record("GetScoreDisplay host=%s display=%s", host ? "set" : "NULL", hostScoreDisplay ? "set" : "NULL");
+    RecordCallTo("KARVCORE_CALL_LOG", "GetScoreDisplay host=%s display=%s", host ? "set" : "NULL", hostScoreDisplay ? "set" : "NULL");
     *display = hostScoreDisplay;
     if (hostScoreDisplay == nullptr) return E_FAIL;
     hostScoreDisplay->AddRef();
@@ -78,7 +65,7 @@ HRESULT WINAPI RegisterContestModule(HINSTANCE module, const CLSID* clsid, std::
     const DWORD pathLength = GetModuleFileNameA(module, path, MAX_PATH);
     char guid[40];
     FormatGuid(clsid, guid);
-    Record("RegisterContestModule module=%s clsid=%s name=%d", path, guid, static_cast<int>(nameStringId));
+    RecordCallTo("KARVCORE_CALL_LOG", "RegisterContestModule module=%s clsid=%s name=%d", path, guid, static_cast<int>(nameStringId));
 
     if (FailureRequested()) return E_FAIL;
     if (clsid == nullptr) return E_INVALIDARG;
@@ -92,7 +79,7 @@ HRESULT WINAPI RegisterContestModule(HINSTANCE module, const CLSID* clsid, std::
 HRESULT WINAPI UnregisterContestModule(const CLSID* clsid) {
     char guid[40];
     FormatGuid(clsid, guid);
-    Record("UnregisterContestModule clsid=%s", guid);
+    RecordCallTo("KARVCORE_CALL_LOG", "UnregisterContestModule clsid=%s", guid);
 
     if (FailureRequested()) return E_FAIL;
     if (clsid == nullptr) return E_INVALIDARG;

@@ -1,6 +1,6 @@
 #include "hostsim/multdisp/display_manager.h"
 
-#include "hostsim/multdisp/call_log.h"
+#include "hostsim/call_log.h"
 #include "hostsim/multdisp/display_window.h"
 #include "hostsim/multdisp/server_state.h"
 
@@ -8,14 +8,14 @@ DisplayManager::DisplayManager() : ComObject(0) { ++liveObjects; }
 
 DisplayManager::~DisplayManager() {
     if (shown != nullptr) shown->Release();
-    RecordCall("manager destroyed");
+    RecordCallTo("MULTDISP_CALL_LOG", "manager destroyed");
     --liveObjects;
 }
 
 HRESULT STDMETHODCALLTYPE DisplayManager::CreateDisplay(std::uint32_t kind, std::uint32_t flags, const IID* iid,
                                                         IMultDisplayWindow** window) {
     const bool wantsWindow = iid != nullptr && SameGuid(*iid, IID_IMultDisplayWindow);
-    RecordCall("CreateDisplay(%lu,%lu,%s)", static_cast<unsigned long>(kind), static_cast<unsigned long>(flags),
+    RecordCallTo("MULTDISP_CALL_LOG", "CreateDisplay(%lu,%lu,%s)", static_cast<unsigned long>(kind), static_cast<unsigned long>(flags),
                wantsWindow ? "IID_IMultDisplayWindow" : "other IID");
     if (window == nullptr) return E_POINTER;
     *window = nullptr;
@@ -30,7 +30,7 @@ HRESULT STDMETHODCALLTYPE DisplayManager::CreateDisplay(std::uint32_t kind, std:
 }
 
 HRESULT STDMETHODCALLTYPE DisplayManager::Slot4() {
-    RecordCall("Slot4");
+    RecordCallTo("MULTDISP_CALL_LOG", "Slot4");
     if (shown != nullptr) shown->Raise();
     return S_OK;
 }

@@ -1,6 +1,6 @@
 #include "hostsim/multdisp/display_window.h"
 
-#include "hostsim/multdisp/call_log.h"
+#include "hostsim/call_log.h"
 #include "hostsim/multdisp/server_state.h"
 
 #include <new>
@@ -65,30 +65,30 @@ DisplayWindow::DisplayWindow() : ComObject(1) { ++liveObjects; }
 DisplayWindow::~DisplayWindow() {
     if (source != nullptr) source->Release();
     if (frame != nullptr) DestroyWindow(frame);
-    RecordCall("window destroyed");
+    RecordCallTo("MULTDISP_CALL_LOG", "window destroyed");
     --liveObjects;
 }
 
 HRESULT STDMETHODCALLTYPE DisplayWindow::SetTitle(const char* title) {
-    RecordCall("SetTitle(%s)", title != nullptr ? title : "NULL");
+    RecordCallTo("MULTDISP_CALL_LOG", "SetTitle(%s)", title != nullptr ? title : "NULL");
     SetWindowTextA(frame, title != nullptr ? title : "");
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE DisplayWindow::SetItemCount(std::int32_t count) {
     itemCount = static_cast<std::int16_t>(count);  // a 16-bit count in the low half
-    RecordCall("SetItemCount(%d)", itemCount);
+    RecordCallTo("MULTDISP_CALL_LOG", "SetItemCount(%d)", itemCount);
     ListAllItems();
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE DisplayWindow::Slot5(std::uint32_t value) {
-    RecordCall("Slot5(%lu)", static_cast<unsigned long>(value));
+    RecordCallTo("MULTDISP_CALL_LOG", "Slot5(%lu)", static_cast<unsigned long>(value));
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE DisplayWindow::SetSource(IMultDisplaySource* newSource) {
-    RecordCall(newSource != nullptr ? "SetSource" : "SetSource(NULL)");
+    RecordCallTo("MULTDISP_CALL_LOG", newSource != nullptr ? "SetSource" : "SetSource(NULL)");
     if (newSource != nullptr) newSource->AddRef();
     if (source != nullptr) source->Release();
     source = newSource;
@@ -97,12 +97,12 @@ HRESULT STDMETHODCALLTYPE DisplayWindow::SetSource(IMultDisplaySource* newSource
 }
 
 HRESULT STDMETHODCALLTYPE DisplayWindow::Slot7() {
-    RecordCall("Slot7");
+    RecordCallTo("MULTDISP_CALL_LOG", "Slot7");
     return E_NOTIMPL;
 }
 
 HRESULT STDMETHODCALLTYPE DisplayWindow::UpdateItem(std::int32_t index) {
-    RecordCall("UpdateItem(%ld)", static_cast<long>(index));
+    RecordCallTo("MULTDISP_CALL_LOG", "UpdateItem(%ld)", static_cast<long>(index));
     if (index < 0 || index >= itemCount) return E_INVALIDARG;
     ListItem(index, true);
     return S_OK;

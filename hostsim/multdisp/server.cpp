@@ -1,7 +1,7 @@
 // The stand-in multiplier display server's entry, class factory and registration. It is found
 // the way Karvel's own is: by the ProgID "karvel.multdisp", whose CLSID key names this DLL.
 #include "host/guids.h"
-#include "hostsim/multdisp/call_log.h"
+#include "hostsim/call_log.h"
 #include "hostsim/multdisp/display_manager.h"
 #include "hostsim/multdisp/display_window.h"
 #include "hostsim/multdisp/server_state.h"
@@ -37,7 +37,7 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
-        RecordCall("CreateInstance(%s)", SameGuid(riid, IID_IMultDisplayManager) ? "IID_IMultDisplayManager"
+        RecordCallTo("MULTDISP_CALL_LOG", "CreateInstance(%s)", SameGuid(riid, IID_IMultDisplayManager) ? "IID_IMultDisplayManager"
                                          : SameGuid(riid, IID_IUnknown)          ? "IID_IUnknown"
                                                                                  : "other IID");
         *ppv = nullptr;
@@ -108,7 +108,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 }
 
 extern "C" HRESULT STDMETHODCALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv) {
-    RecordCall("DllGetClassObject");
+    RecordCallTo("MULTDISP_CALL_LOG", "DllGetClassObject");
     *ppv = nullptr;
     if (!SameGuid(clsid, CLSID_MultDisplayStandIn)) return CLASS_E_CLASSNOTAVAILABLE;
     return managerFactory.QueryInterface(riid, ppv);
