@@ -46,7 +46,7 @@ void FormatGuid(const CLSID* clsid, char (&text)[40]) {
 
 extern "C" {
 
-void WINAPI KarvcoreSetScoreDisplay(IScoreDisplay* display) {
+void KarvcoreSetScoreDisplay(IScoreDisplay* display) {
     if (display != nullptr) display->AddRef();
     if (hostScoreDisplay != nullptr) hostScoreDisplay->Release();
     hostScoreDisplay = display;

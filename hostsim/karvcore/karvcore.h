@@ -6,5 +6,5 @@
 
 extern "C" {
 // GetScoreDisplay hands this display out (with a reference added) from now on; NULL for none.
-__declspec(dllimport) void WINAPI KarvcoreSetScoreDisplay(IScoreDisplay* display);
+__declspec(dllimport) void KarvcoreSetScoreDisplay(IScoreDisplay* display);
 }
