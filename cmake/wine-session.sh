@@ -57,9 +57,11 @@ if [ ! -f "$prefix/system.reg" ]; then
     wineserver -w
 fi
 wineserver -p
-# No window manager runs beside Xvfb, so Wine draws the window frames itself and screenshots show
-# the captions. This first program also starts the prefix's services, detached from the
-# command's output: started by a test, they would inherit its pipes and keep the test runner
-# waiting for as long as the server is up.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+# No window manager runs beside our Xvfb, so there Wine draws the window frames itself and
+# screenshots show the captions; on the caller's desktop its window manager does. This first
+# program also starts the prefix's services, detached from the command's output: started by a
+# test, they would inherit its pipes and keep the test runner waiting while the server is up.
+managed=Y
+[ -n "$xvfb_pid" ] && managed=N
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d $managed /f </dev/null >/dev/null 2>&1
 "$@"
