@@ -2,8 +2,6 @@
 // our own fields goes through these.
 #pragma once
 
-#include <cstring>
-
 // Length of `text`, looking at no more than `limit` bytes.
 inline int BoundedLength(const char* text, int limit) {
     int length = 0;
@@ -15,7 +13,7 @@ inline int BoundedLength(const char* text, int limit) {
 // after that NUL are left as they were. Nothing at all is written for a negative capacity.
 inline void CopyBounded(char* destination, const char* source, int capacity) {
     if (capacity < 0) return;
-    const int length = BoundedLength(source, capacity);
-    std::memmove(destination, source, static_cast<std::size_t>(length));
+    int length = 0;
+    for (; length < capacity && source[length] != '\0'; ++length) destination[length] = source[length];
     destination[length] = '\0';
 }

@@ -5,7 +5,7 @@
 #include "contest/contest_module.h"
 #include "display/mult_display_source.h"
 
-#include <cstdio>
+#include <cstring>
 
 std::int32_t ContestModule::QsoPoints(const QsoRecord*) { return 1; }
 
@@ -27,11 +27,19 @@ std::int32_t ContestModule::ComputeScore() const {
 
 void ContestModule::WriteMultNumber(std::int32_t value, char* field, std::int16_t width) {
     if (width < 1) return;
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", static_cast<int>(value));
+    // Decimal digits from the last one back; the numbers written are running counts, never negative.
+    char digits[12];
+    char* first = digits + sizeof digits - 1;
+    *first = '\0';
+    auto rest = static_cast<std::uint32_t>(value);
+    do {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
     // Only the last width-1 digits fit: the 100th multiplier shows as 00.
+    const int length = static_cast<int>(digits + sizeof digits - 1 - first);
     const int keep = length < width - 1 ? length : width - 1;
-    CopyBounded(field, digits + (length - keep), keep);
+    CopyBounded(field, first + (length - keep), keep);
 }
 
 void ContestModule::ReadKeyField(const QsoRecord& qso, char (&key)[kKeySlotSize]) const {
@@ -51,17 +59,17 @@ HRESULT STDMETHODCALLTYPE ContestModule::AddQso(QsoRecord* qso) {
     multNumber[0] = '\0';
     if (!IsCounted(*qso)) return S_OK;
 
-    // The key field holds the call sign, cut to what the field and the table can keep.
+    // The key field holds the call sign, cut to what the field and the table can keep. A field
+    // that already holds it is left alone; the comparison reads no further than the field.
     char* const keyField = qso->exchange + layout.keyOffset;
+    const int capacity = layout.KeyCapacity();
     char key[kKeySlotSize];
-    CopyBounded(key, qso->callSign, layout.KeyCapacity());
-    char stored[kKeySlotSize];
-    ReadKeyField(*qso, stored);
-    if (std::strcmp(stored, key) != 0) CopyBounded(keyField, key, layout.KeyCapacity());
+    CopyBounded(key, qso->callSign, capacity);
+    if (std::strncmp(keyField, key, static_cast<std::size_t>(capacity)) != 0) CopyBounded(keyField, key, capacity);
 
     const std::int32_t index = multTable.FindOrInsert(1, key);
     if (index == -1) {
-        CopyBounded(keyField, "?", layout.KeyCapacity());  // table full: no multiplier, no number
+        CopyBounded(keyField, "?", capacity);  // table full: no multiplier, no number
     } else if (index < multTable.keyCount) {
         if (multTable.qsoCounts[index]++ == 0) {
             ++multTotal;
