@@ -126,12 +126,10 @@ struct FixedAnswer {
 constexpr std::int32_t kUntouched = 0x5A5A5A5A;
 
 const FixedAnswer kFixedAnswers[] = {
-#ifndef _WIN32
-    // RunSetup answers S_OK whatever the dialog does; only the native build cannot show it, and
-    // under Wine it would wait for the operator.
+    // RunSetup answers S_OK whatever the dialog does. Neither test program can show it: the
+    // native build has no windows, and the Windows one carries no dialog 104.
     {9, "0, no parent, 0, 0",
      [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 9, 0u, HWND{}, 0u, 0u); }, S_OK, kUntouched, 'x'},
-#endif
     {10, "value", [](void* c, std::int32_t* v, char*) { return CallSlot<HRESULT>(c, 10, v); }, S_OK, 1, 'x'},
     {12, "1, 2", [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 12, 1u, 2u); }, E_FAIL, kUntouched,
      'x'},
