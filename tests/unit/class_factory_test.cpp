@@ -8,7 +8,7 @@
 #include "tests/fakes/counting_unknown.h"
 #include "tests/fakes/fake_karvcore.h"
 #include "tests/fakes/vtable_call.h"
-#include "tests/wine/support/hresult.h"
+#include "tests/fakes/hresult.h"
 
 #include <gtest/gtest.h>
 

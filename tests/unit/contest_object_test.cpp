@@ -10,7 +10,7 @@
 #include "tests/fakes/recording_score_display.h"
 #include "tests/fakes/test_qso.h"
 #include "tests/fakes/vtable_call.h"
-#include "tests/wine/support/hresult.h"
+#include "tests/fakes/hresult.h"
 
 #include <gtest/gtest.h>
 

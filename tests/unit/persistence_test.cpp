@@ -7,7 +7,7 @@
 #include "tests/fakes/held_module.h"
 #include "tests/fakes/memory_storage.h"
 #include "tests/fakes/vtable_call.h"
-#include "tests/wine/support/hresult.h"
+#include "tests/fakes/hresult.h"
 
 #include <gtest/gtest.h>
 

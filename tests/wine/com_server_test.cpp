@@ -3,7 +3,7 @@
 // or through COM, as the host reaches it.
 #include "contest/contest_interfaces.h"
 #include "host/guids.h"
-#include "tests/wine/support/hresult.h"
+#include "tests/fakes/hresult.h"
 #include "tests/wine/support/registry.h"
 #include "tests/wine/support/torvane_dll.h"
 

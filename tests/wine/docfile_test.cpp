@@ -4,7 +4,7 @@
 #include "contest/contest_interfaces.h"
 #include "host/guids.h"
 #include "tests/wine/support/docfile.h"
-#include "tests/wine/support/hresult.h"
+#include "tests/fakes/hresult.h"
 #include "tests/wine/support/test_files.h"
 #include "tests/wine/support/torvane_dll.h"
 

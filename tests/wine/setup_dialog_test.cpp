@@ -5,7 +5,7 @@
 #include "tests/fakes/vtable_call.h"
 #include "tests/wine/support/dialog_driver.h"
 #include "tests/wine/support/docfile.h"
-#include "tests/wine/support/hresult.h"
+#include "tests/fakes/hresult.h"
 #include "tests/wine/support/torvane_dll.h"
 
 #include <gtest/gtest.h>
