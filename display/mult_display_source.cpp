@@ -2,6 +2,7 @@
 
 #include "contest/contest_module.h"
 #include "host/guids.h"
+#include "module/module_state.h"
 
 namespace {
 const char kEmptyItemText[] = "";
@@ -40,6 +41,7 @@ HRESULT STDMETHODCALLTYPE DisplaySourceBase::Slot6(std::uint32_t, std::int32_t* 
 
 MultDisplaySource::MultDisplaySource(ContestModule* owner, std::uint32_t value, IMultDisplayWindow* window)
     : owner(owner), knownCount(owner->multTable.keyCount) {
+    ++liveSourceCount;
     window->AddRef();
     this->window = window;
     window->SetItemCount(knownCount);
@@ -49,6 +51,7 @@ MultDisplaySource::MultDisplaySource(ContestModule* owner, std::uint32_t value, 
 
 MultDisplaySource::~MultDisplaySource() {
     if (window != nullptr) window->Release();
+    --liveSourceCount;
 }
 
 bool MultDisplaySource::HoldsItem(std::int16_t index) const {

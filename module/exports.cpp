@@ -34,5 +34,5 @@ extern "C" HRESULT STDMETHODCALLTYPE DllGetClassObject(REFCLSID rclsid, REFIID r
 }
 
 extern "C" HRESULT STDMETHODCALLTYPE DllCanUnloadNow() {
-    return liveObjectCount != 0 || serverLockCount != 0 ? S_FALSE : S_OK;
+    return liveObjectCount != 0 || serverLockCount != 0 || liveSourceCount != 0 ? S_FALSE : S_OK;
 }

@@ -5,4 +5,5 @@
 HINSTANCE moduleInstance = nullptr;
 std::int32_t liveObjectCount = 0;
 std::int32_t serverLockCount = 0;
+std::int32_t liveSourceCount = 0;
 AllocationSeam allocationSeam;

@@ -352,7 +352,9 @@ TEST_F(DisplayLink, SourceKeptByTheWindowOutlivesItsModule) {
     EXPECT_EQ(ItemState(source, 0), S_FALSE);
     EXPECT_STREQ(ItemText(source, 0), "");
     EXPECT_TRUE(server.TakeCalls().empty()) << "no call to a window it no longer has";
+    EXPECT_EQ(DllCanUnloadNow(), S_FALSE) << "the server still holds our code";
     EXPECT_EQ(server.window.ReleaseSource(), 0u) << "the window's was the last reference";
+    EXPECT_EQ(DllCanUnloadNow(), S_OK);
 }
 
 }  // namespace
