@@ -9,6 +9,16 @@ inline int BoundedLength(const char* text, int limit) {
     return length;
 }
 
+// Whether `field`, read as text of at most `capacity` characters, equals `text`, a text of at
+// most `capacity` characters. Reads no more than `capacity` bytes of the field.
+inline bool HoldsBoundedText(const char* field, const char* text, int capacity) {
+    for (int i = 0; i < capacity; ++i) {
+        if (field[i] != text[i]) return false;
+        if (text[i] == '\0') return true;
+    }
+    return true;
+}
+
 // Writes at most `capacity` characters of `source` and one NUL into `destination`; the bytes
 // after that NUL are left as they were. Nothing at all is written for a negative capacity.
 inline void CopyBounded(char* destination, const char* source, int capacity) {

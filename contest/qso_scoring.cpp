@@ -5,8 +5,6 @@
 #include "contest/contest_module.h"
 #include "display/mult_display_source.h"
 
-#include <cstring>
-
 std::int32_t ContestModule::QsoPoints(const QsoRecord*) { return 1; }
 
 int ContestModule::BucketOf(const QsoRecord& qso) const {
@@ -65,7 +63,7 @@ HRESULT STDMETHODCALLTYPE ContestModule::AddQso(QsoRecord* qso) {
     const int capacity = layout.KeyCapacity();
     char key[kKeySlotSize];
     CopyBounded(key, qso->callSign, capacity);
-    if (std::strncmp(keyField, key, static_cast<std::size_t>(capacity)) != 0) CopyBounded(keyField, key, capacity);
+    if (!HoldsBoundedText(keyField, key, capacity)) CopyBounded(keyField, key, capacity);
 
     const std::int32_t index = multTable.FindOrInsert(1, key);
     if (index == -1) {
