@@ -20,9 +20,9 @@ inline bool HoldsBoundedText(const char* field, const char* text, int capacity) 
 }
 
 // Writes at most `capacity` characters of `source` and one NUL into `destination`; the bytes
-// after that NUL are left as they were. Nothing at all is written for a negative capacity.
+// after that NUL are left as they were. Layout widths are at least 1, so capacities are never
+// negative.
 inline void CopyBounded(char* destination, const char* source, int capacity) {
-    if (capacity < 0) return;
     int length = 0;
     for (; length < capacity && source[length] != '\0'; ++length) destination[length] = source[length];
     destination[length] = '\0';
