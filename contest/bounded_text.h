@@ -9,14 +9,15 @@ inline int BoundedLength(const char* text, int limit) {
     return length;
 }
 
-// Whether `field`, read as text of at most `capacity` characters, equals `text`, a text of at
-// most `capacity` characters. Reads no more than `capacity` bytes of the field.
+// Whether `field`, a field of `capacity` characters and the byte for its NUL, holds `text` (at
+// most `capacity` characters) as a string: the same characters, then a NUL. Reads no more than
+// `capacity` + 1 bytes of the field.
 inline bool HoldsBoundedText(const char* field, const char* text, int capacity) {
-    for (int i = 0; i < capacity; ++i) {
+    for (int i = 0; i <= capacity; ++i) {
         if (field[i] != text[i]) return false;
         if (text[i] == '\0') return true;
     }
-    return true;
+    return false;
 }
 
 // Writes at most `capacity` characters of `source` and one NUL into `destination`; the bytes

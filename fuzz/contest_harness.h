@@ -64,9 +64,41 @@ public:
         return qso;
     }
 
+    // The stream of a layout that Load accepts, drawn towards the edges of the exchange: fields of
+    // one byte and fields that end at its last byte. Then the name and number bytes.
+    static std::vector<std::uint8_t> DecodeLayoutStream(FuzzInput& input) {
+        std::int16_t words[kLayoutWordCount];
+        words[0] = static_cast<std::int16_t>(input.Below(kBucketCount));
+        for (int field = 0; field < 4; ++field) {
+            const int shape = input.Below(4);
+            const int width = shape == 0 ? 1 : 1 + input.Below(kExchangeExtent);
+            const bool atEnd = shape == 1 || (shape == 0 && input.Below(2) == 0);
+            const int offset = atEnd ? kExchangeExtent - width : input.Below(kExchangeExtent - width + 1);
+            words[1 + 2 * field] = static_cast<std::int16_t>(width);
+            words[2 + 2 * field] = static_cast<std::int16_t>(offset);
+        }
+        std::vector<std::uint8_t> stream;
+        for (const std::int16_t word : words) {
+            stream.push_back(static_cast<std::uint8_t>(word & 0xFF));
+            stream.push_back(static_cast<std::uint8_t>((word >> 8) & 0xFF));
+        }
+        const std::vector<std::uint8_t> texts = input.Bytes(kOperatorNameSize + kMemberNumberSize);
+        stream.insert(stream.end(), texts.begin(), texts.end());
+        return stream;
+    }
+
+    // Loads a stream made by DecodeLayoutStream and checks that its layout is in force.
+    void LoadLayout(const std::vector<std::uint8_t>& stream) {
+        storage.streams["Torvane"] = Bytes(stream.begin(), stream.end());
+        module->persistence->Load(&storage);
+        std::int16_t words[kLayoutWordCount];
+        module->layout.ToWords(words);
+        Require(std::memcmp(words, stream.data(), sizeof words) == 0, "a layout within the limits is loaded");
+    }
+
     // The host's log answers on one band, naming one of the QSOs (or a negative index).
     void DecodeHostLog(FuzzInput& input, const std::vector<std::unique_ptr<TestQso>>& qsos) {
-        for (std::uint32_t i = 0; i < qsos.size(); ++i) hostLog.records[i] = &qsos[i]->record;
+        for (std::uint32_t i = 0; i < qsos.size(); ++i) hostLog.records[i] = qsos[i]->record();
         RecordingHostLog::BandAnswer answer;
         answer.result = input.Below(2) == 0 ? S_OK : S_FALSE;
         answer.writesIndex = input.Below(4) != 0;
@@ -85,22 +117,21 @@ public:
         for (int i = 0; i < TestQso::kExchangeSize; ++i)
             Require(inField[static_cast<std::size_t>(i)] || before[static_cast<std::size_t>(i)] == after[static_cast<std::size_t>(i)],
                     "no write outside the layout's fields; byte", i);
-        Require(qso.GuardsIntact(), "no write outside the exchange buffer");
     }
 
     void CheckEntry(TestQso& qso, std::int32_t fieldOffset, std::uint32_t flags) {
         ExactBuffer message(kMessageSize);
         std::int32_t verdict = -7;
         const std::int32_t keysBefore = module->multTable.keyCount;
-        OnQso(qso, [&] { module->CheckEntry(&qso, fieldOffset, &verdict, flags, message.data()); });
+        OnQso(qso, [&] { module->CheckEntry(qso.record(), fieldOffset, &verdict, flags, message.data()); });
         Require(verdict >= -1 && verdict <= 1, "verdict is -1, 0 or 1", verdict);
         Require(module->multTable.keyCount == keysBefore, "CheckEntry inserts nothing", module->multTable.keyCount);
     }
 
     void FormatColumns(TestQso& qso, std::int32_t column) {
         ExactBuffer sent(kColumnTextSize), received(kColumnTextSize);
-        module->FormatSentColumn(&qso, column, sent.data());
-        OnQso(qso, [&] { module->FormatReceivedColumn(&qso, column, received.data()); });
+        module->FormatSentColumn(qso.record(), column, sent.data());
+        OnQso(qso, [&] { module->FormatReceivedColumn(qso.record(), column, received.data()); });
         Require(sent.EndsWithNul() && received.EndsWithNul(), "column texts end inside 15 bytes");
     }
 

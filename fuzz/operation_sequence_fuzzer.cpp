@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TestQso& qso = *qsos[static_cast<std::size_t>(input.Below(kQsoSlots))];
         switch (operation) {
             case kReset: harness.module->ResetScore(); break;
-            case kAdd: harness.OnQso(qso, [&] { harness.module->AddQso(&qso); }); break;
-            case kRemove: harness.OnQso(qso, [&] { harness.module->RemoveQso(&qso); }); break;
+            case kAdd: harness.OnQso(qso, [&] { harness.module->AddQso(qso.record()); }); break;
+            case kRemove: harness.OnQso(qso, [&] { harness.module->RemoveQso(qso.record()); }); break;
             case kCheck: {
                 const std::int32_t offsets[] = {kCallSignColumnOffset, harness.module->layout.keyOffset,
                                                 harness.module->layout.nameOffset, static_cast<std::int8_t>(input.Byte())};
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 harness.CheckEntry(qso, offset, input.Byte());
                 break;
             }
-            case kAddPage: harness.OnQso(qso, [&] { harness.module->AddPageQso(&qso); }); break;
+            case kAddPage: harness.OnQso(qso, [&] { harness.module->AddPageQso(qso.record()); }); break;
             case kFooter: harness.PageFooter(input.Byte()); break;
             case kShowDisplay: harness.module->ShowMultDisplay(0); break;
             case kSave: {
@@ -58,9 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case kLoad: {
-                // The saved stream with one byte changed, as a damaged file would hold it.
-                auto stream = harness.storage.streams.find("Torvane");
+                // Position 0xFF: a layout of the input's choosing that Load accepts, at the edges
+                // of the exchange. Any other: the saved stream with one byte changed, as a damaged
+                // file would hold it.
                 const int at = input.Byte();
+                if (at == 0xFF) {
+                    harness.LoadLayout(ContestHarness::DecodeLayoutStream(input));
+                    break;
+                }
+                auto stream = harness.storage.streams.find("Torvane");
                 const std::uint8_t value = input.Byte();
                 if (stream != harness.storage.streams.end() && at < static_cast<int>(stream->second.size()))
                     stream->second[static_cast<std::size_t>(at)] = value;
@@ -79,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     char call[kCallSignSize];
                     std::snprintf(call, sizeof call, "F%05d", fillerCalls++);
                     filler.SetCall(call);
-                    harness.OnQso(filler, [&] { harness.module->AddQso(&filler); });
+                    harness.OnQso(filler, [&] { harness.module->AddQso(filler.record()); });
                 }
                 break;
             }

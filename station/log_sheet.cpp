@@ -1,5 +1,6 @@
 // The contest's parts of the printed log sheet: name, score, the fixed-width exchange columns
 // sent and received, and a footer with the claimed totals of each page.
+#include "contest/bounded_text.h"
 #include "contest/contest_module.h"
 #include "module/module_state.h"
 #include "resources/strings.h"
@@ -9,6 +10,8 @@
 namespace {
 constexpr std::int16_t kColumnCount = 3;
 constexpr int kFooterSize = 200;
+constexpr int kNameColumnWidth = 10;
+constexpr int kNumberColumnWidth = 4;
 // Call, name, number: each always the same width, one space after it.
 const char* const kColumnFormats[kColumnCount] = {"%-13.13s ", "%-10.10s ", "%-4.4s "};
 
@@ -46,8 +49,13 @@ HRESULT ContestModule::FormatSentColumn(QsoRecord*, std::int32_t column, char* t
 }
 
 HRESULT ContestModule::FormatReceivedColumn(QsoRecord* qso, std::int32_t column, char* text) {
-    const char* const sources[kColumnCount] = {qso->callSign, qso->exchange + layout.nameOffset,
-                                               qso->exchange + layout.idSpcOffset};
+    // The host's fields need not end in a NUL where a stored layout puts them: each is read into a
+    // text of ours, no further than its field and no further than its column shows.
+    char call[kCallSignSize], name[kNameColumnWidth + 1], number[kNumberColumnWidth + 1];
+    CopyBounded(call, qso->callSign, kCallSignSize - 1);
+    CopyBounded(name, qso->exchange + layout.nameOffset, std::min<int>(layout.nameWidth, kNameColumnWidth));
+    CopyBounded(number, qso->exchange + layout.idSpcOffset, std::min<int>(layout.idSpcWidth, kNumberColumnWidth));
+    const char* const sources[kColumnCount] = {call, name, number};
     FormatColumn(column, sources, text);
     return S_OK;
 }

@@ -193,10 +193,10 @@ TEST_F(ContestObject, NamedPositionsOfIContestReachTheirOperations) {
     EXPECT_EQ(bands, bandTable);
 
     TestQso qso("ABC", 2);
-    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 4, &qso.record));
+    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 4, qso.record()));
     EXPECT_EQ(qso.Text(11), "1") << "AddQso numbers the new multiplier";
     EXPECT_EQ(display.TakeCalls(), (Calls{"AddToBandRow(2,2,{0,1})", "SetScore(1)"}));
-    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 5, &qso.record));
+    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 5, qso.record()));
     EXPECT_EQ(display.TakeCalls(), (Calls{"AddToBandRow(2,2,{0,-1})", "SetScore(0)"}));
 
     module->multTotal = 5;
@@ -207,7 +207,7 @@ TEST_F(ContestObject, NamedPositionsOfIContestReachTheirOperations) {
     entered.Put(0, "NEW");
     std::int32_t verdict = -7;
     char message[kMessageSize] = "";
-    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 7, &entered.record, std::int32_t{0}, &verdict, std::uint32_t{2},
+    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 7, entered.record(), std::int32_t{0}, &verdict, std::uint32_t{2},
                                       static_cast<char*>(message)));
     EXPECT_EQ(verdict, 1) << "CheckEntry: the key is a new multiplier";
 
@@ -227,7 +227,7 @@ TEST_F(ContestObject, NamedPositionsOfIContestReachTheirOperations) {
     EXPECT_EQ(display.references, 1u);
 
     TestQso page("PAGE", 0);
-    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 16, &page.record));
+    EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 16, page.record()));
     EXPECT_EQ(module->pageQsos, 1) << "AddPageQso";
     char footer[200];
     EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 17, static_cast<char*>(footer), std::uint32_t{sizeof footer}));
@@ -267,7 +267,7 @@ TEST_F(ContestObject, PositionsOfIContestReport) {
 
     TestQso qso("W9XYZ", 1);
     module->ResetScore();
-    module->AddQso(&qso.record);
+    module->AddQso(qso.record());
     std::int32_t score = -1;
     EXPECT_HR(S_OK, CallSlot<HRESULT>(report, 8, &score));
     EXPECT_EQ(score, 1) << "GetScore";
@@ -275,12 +275,12 @@ TEST_F(ContestObject, PositionsOfIContestReport) {
     std::int16_t count = -1;
     EXPECT_HR(S_OK, CallSlot<HRESULT>(report, 9, &count));
     EXPECT_EQ(count, 3) << "GetSentColumnCount";
-    EXPECT_HR(S_OK, CallSlot<HRESULT>(report, 10, &qso.record, std::int32_t{0}, static_cast<char*>(text)));
+    EXPECT_HR(S_OK, CallSlot<HRESULT>(report, 10, qso.record(), std::int32_t{0}, static_cast<char*>(text)));
     EXPECT_EQ(std::string(text), "K1ABC         ") << "FormatSentColumn shows our own call";
     count = -1;
     EXPECT_HR(S_OK, CallSlot<HRESULT>(report, 11, &count));
     EXPECT_EQ(count, 3) << "GetReceivedColumnCount";
-    EXPECT_HR(S_OK, CallSlot<HRESULT>(report, 12, &qso.record, std::int32_t{0}, static_cast<char*>(text)));
+    EXPECT_HR(S_OK, CallSlot<HRESULT>(report, 12, qso.record(), std::int32_t{0}, static_cast<char*>(text)));
     EXPECT_EQ(std::string(text), "W9XYZ         ") << "FormatReceivedColumn shows the QSO's call";
     EXPECT_EQ(module->referenceCount, 1);
 }
@@ -289,14 +289,14 @@ TEST_F(ContestObject, PositionsOfIContestTotals) {
     void* const totals = Answer(IID_IContestTotals);
     TestQso qso("ABC", 3);
     module->ResetScore();
-    module->AddQso(&qso.record);
+    module->AddQso(qso.record());
 
     std::int32_t mults = -1, points = -1;
     EXPECT_HR(S_OK, CallSlot<HRESULT>(totals, 3, &mults, &points));
     EXPECT_EQ(mults, 1);
     EXPECT_EQ(points, 1);
     points = -1;
-    EXPECT_HR(S_OK, CallSlot<HRESULT>(totals, 4, &qso.record, &points));
+    EXPECT_HR(S_OK, CallSlot<HRESULT>(totals, 4, qso.record(), &points));
     EXPECT_EQ(points, 1) << "GetQsoPoints";
 }
 
@@ -401,7 +401,7 @@ TEST_F(ContestObject, AttachHostWithoutAScoreDisplayLeavesNoneAndSucceeds) {
     }
     TestQso qso("ABC", 0);
     module->ResetScore();
-    EXPECT_HR(S_OK, module->AddQso(&qso.record)) << "scoring goes on without a display";
+    EXPECT_HR(S_OK, module->AddQso(qso.record())) << "scoring goes on without a display";
     EXPECT_EQ(module->multTotal, 1);
     EXPECT_TRUE(display.TakeCalls().empty());
 }

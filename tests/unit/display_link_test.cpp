@@ -49,7 +49,7 @@ protected:
 
     QsoRecord* Qso(const char* call) {
         qsos.push_back(std::make_unique<TestQso>(call, 1));
-        return &*qsos.back();
+        return qsos.back()->record();
     }
     QsoRecord* Work(const char* call) {
         QsoRecord* qso = Qso(call);
@@ -210,7 +210,7 @@ TEST_F(OpenDisplay, MultiplierChangesTellTheWindowWhichItem) {
     QsoRecord* second = Work("DD");
     module->RemoveQso(second);
     EXPECT_TRUE(server.TakeCalls().empty()) << "DD still has a QSO";
-    module->RemoveQso(&*qsos[2]);  // the first DD, now at index 3
+    module->RemoveQso(qsos[2]->record());  // the first DD, now at index 3
     EXPECT_EQ(server.TakeCalls(), ServerCalls{"UpdateItem(3)"}) << "a lost multiplier keeps the count";
 
     Work("DD");
@@ -234,7 +234,7 @@ TEST_F(OpenDisplay, ResetLeavesTheWindowItsCountUntilTheTableOutgrowsIt) {
 }
 
 TEST_F(OpenDisplay, SourceAnswersFromTheTable) {
-    module->RemoveQso(&*qsos[0]);  // FF, index 4, has no QSO left
+    module->RemoveQso(qsos[0]->record());  // FF, index 4, has no QSO left
     server.TakeCalls();
     const std::int32_t keyCount = module->multTable.keyCount;
     struct Case {

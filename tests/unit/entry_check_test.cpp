@@ -19,8 +19,9 @@ constexpr int kMessageBytes = 100;
 constexpr char kUntouched = '#';
 constexpr std::size_t kExchangeSize = TestQso::kExchangeSize;
 
-// Earlier QSOs in the host's log, by index. Index 0 is where a FindCallOnBand that failed still
-// points: a check that reads the index of a failed search fills in from it.
+// Earlier QSOs in the host's log, by index. Index 0 is the log's first QSO, and also where a
+// FindCallOnBand that failed still points: a check that reads the index of a failed search fills
+// in from it.
 constexpr std::uint32_t kTrapIndex = 0, kAnnIndex = 3, kNoRecordIndex = 5, kSamIndex = 7, kBobIndex = 9,
                         kLongIndex = 11;
 
@@ -70,6 +71,8 @@ const EntryCase kCases[] = {
     {"earlier QSOs on bands 1 and 4: the search stops at band 1", "ABC", "", kCallSignField, 0,
      {{1, Found(kAnnIndex)}, {4, Found(kBobIndex)}}, {"FindCallOnBand(0)", "FindCallOnBand(1)", "GetQso(3)"}, -1,
      {{kName, "ANN\0"s}, {kNumber, "111\0"s}}},
+    {"the log's first QSO, index 0, on band 1: filled in from it", "ABC", "", kCallSignField, 0, {{1, Found(0)}},
+     {"FindCallOnBand(0)", "FindCallOnBand(1)", "GetQso(0)"}, -1, {{kName, "TRAP\0"s}, {kNumber, "000\0"s}}},
     {"S_OK with index -1: search over, no GetQso", "ABC", "", kCallSignField, 0,
      {{0, Found(-1)}, {2, Found(kSamIndex)}}, {"FindCallOnBand(0)"}, -1, {}},
     {"S_OK, GetQso yields none: search over, no fill-in", "ABC", "", kCallSignField, 0,
@@ -130,8 +133,8 @@ protected:
         // Name and number run to the end of their widths and on: no NUL anywhere in bytes 14 to 35.
         std::memset(longFields.exchange() + kName, 'N', kNumber - kName);
         std::memset(longFields.exchange() + kNumber, 'D', kExchangeSize - kNumber);
-        log.records = {{kTrapIndex, &trap}, {kAnnIndex, &ann}, {kSamIndex, &sam}, {kBobIndex, &bob},
-                       {kLongIndex, &longFields}};
+        log.records = {{kTrapIndex, trap.record()}, {kAnnIndex, ann.record()}, {kSamIndex, sam.record()}, {kBobIndex, bob.record()},
+                       {kLongIndex, longFields.record()}};
     }
 
     void PrepareTable(Table table) {
@@ -140,15 +143,15 @@ protected:
         case Table::kEmpty:
             break;
         case Table::kAbcOnce:
-            module->AddQso(&worked);
+            module->AddQso(worked.record());
             break;
         case Table::kAbcTwice:
-            module->AddQso(&worked);
-            module->AddQso(&worked);
+            module->AddQso(worked.record());
+            module->AddQso(worked.record());
             break;
         case Table::kAbcRemoved:
-            module->AddQso(&worked);
-            module->RemoveQso(&worked);
+            module->AddQso(worked.record());
+            module->RemoveQso(worked.record());
             break;
         }
         display.TakeCalls();
@@ -184,21 +187,17 @@ TEST_P(EntryCheckTable, Row) {
 
     const std::int32_t keysBefore = module->multTable.keyCount, multsBefore = module->multTotal;
     std::int32_t verdict = 77;
-    EXPECT_EQ(module->CheckEntry(&qso, c.fieldOffset, &verdict, c.flags, message), S_OK);
+    EXPECT_EQ(module->CheckEntry(qso.record(), c.fieldOffset, &verdict, c.flags, message), S_OK);
 
     EXPECT_EQ(verdict, c.verdict);
     EXPECT_EQ(qso.Bytes(0, kExchangeSize), expected);
-    EXPECT_TRUE(qso.GuardsIntact());
     EXPECT_EQ(std::string(message, sizeof message), expectedMessage);
     EXPECT_EQ(log.TakeCalls(), c.hostCalls);
-    for (QsoRecord* searched : log.searchedQsos) EXPECT_EQ(searched, &qso) << "searched for another QSO";
+    for (QsoRecord* searched : log.searchedQsos) EXPECT_EQ(searched, qso.record()) << "searched for another QSO";
     EXPECT_EQ(log.references, 1u) << "the host log is held without a reference";
     EXPECT_EQ(module->multTable.keyCount, keysBefore) << "the look-up must not insert";
     EXPECT_EQ(module->multTotal, multsBefore);
     EXPECT_TRUE(display.TakeCalls().empty()) << "the check sends nothing to the score display";
-    for (const TestQso* earlier : {std::addressof(trap), std::addressof(ann), std::addressof(sam),
-                                   std::addressof(bob), std::addressof(longFields)})
-        EXPECT_TRUE(earlier->GuardsIntact());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryCheckTable, ::testing::ValuesIn(kCases));
@@ -217,7 +216,7 @@ TEST_F(EntryCheck, FillInStopsAtANarrowerStoredWidth) {
     expected.replace(kNumber, 3, "DD\0"s);
     std::int32_t verdict = 77;
     char message[kMessageBytes];
-    module->CheckEntry(&qso, kCallSignField, &verdict, 0, message);
+    module->CheckEntry(qso.record(), kCallSignField, &verdict, 0, message);
     EXPECT_EQ(qso.Bytes(0, kExchangeSize), expected);
     EXPECT_EQ(verdict, -1);
 }
@@ -227,13 +226,13 @@ TEST_F(EntryCheck, CheckedQsoThenLoggedCountsAsOneMultiplier) {
     TestQso qso("ABC", 2);
     std::int32_t verdict = 77;
     char message[kMessageBytes] = {};
-    module->CheckEntry(&qso, kCallSignField, &verdict, 1, message);
+    module->CheckEntry(qso.record(), kCallSignField, &verdict, 1, message);
     ASSERT_EQ(verdict, 1);
-    EXPECT_EQ(module->AddQso(&qso), S_OK);
+    EXPECT_EQ(module->AddQso(qso.record()), S_OK);
     EXPECT_EQ(qso.Text(kKey), "ABC");
     EXPECT_EQ(qso.Text(11), "1");
     EXPECT_EQ(Multipliers(), 1);
-    module->CheckEntry(&qso, kCallSignField, &verdict, 1, message);
+    module->CheckEntry(qso.record(), kCallSignField, &verdict, 1, message);
     EXPECT_EQ(verdict, 0) << "now worked";
 }
 

@@ -45,8 +45,7 @@ protected:
     void AddToPage(const char* multNumber, char status = kCountedStatus, int band = 1) {
         TestQso qso("ABC", band, status);
         qso.Put(kMultNumber, multNumber);
-        EXPECT_EQ(module->AddPageQso(&qso), S_OK);
-        EXPECT_TRUE(qso.GuardsIntact());
+        EXPECT_EQ(module->AddPageQso(qso.record()), S_OK);
     }
 
     // The footer line for the counters as they stand, in a 100-byte buffer; resets them.
@@ -90,10 +89,9 @@ TEST_F(LogSheet, ColumnsAreFixedWidthTexts) {
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE("column " + std::to_string(c.column));
         EXPECT_EQ(Sent(c.column), ColumnBuffer::With(c.sent));
-        EXPECT_EQ(Sent(c.column, &qso), ColumnBuffer::With(c.sent)) << "the QSO is not looked at";
-        EXPECT_EQ(Received(&qso, c.column), ColumnBuffer::With(c.received));
+        EXPECT_EQ(Sent(c.column, qso.record()), ColumnBuffer::With(c.sent)) << "the QSO is not looked at";
+        EXPECT_EQ(Received(qso.record(), c.column), ColumnBuffer::With(c.received));
     }
-    EXPECT_TRUE(qso.GuardsIntact());
 }
 
 TEST_F(LogSheet, EmptySourcesGivePaddedColumns) {
@@ -102,7 +100,7 @@ TEST_F(LogSheet, EmptySourcesGivePaddedColumns) {
                                 ColumnCase{1, "           ", "           "}, ColumnCase{2, "     ", "     "}}) {
         SCOPED_TRACE("column " + std::to_string(c.column));
         EXPECT_EQ(Sent(c.column), ColumnBuffer::With(c.sent)) << "nothing set up yet";
-        EXPECT_EQ(Received(&qso, c.column), ColumnBuffer::With(c.received));
+        EXPECT_EQ(Received(qso.record(), c.column), ColumnBuffer::With(c.received));
     }
 }
 
@@ -112,8 +110,35 @@ TEST_F(LogSheet, ReceivedColumnsFollowTheStoredLayout) {
     TestQso qso("K1ABC");
     qso.Put(20, "ZED");
     qso.Put(2, "99");
-    EXPECT_EQ(Received(&qso, 1), ColumnBuffer::With("ZED        "));
-    EXPECT_EQ(Received(&qso, 2), ColumnBuffer::With("99   "));
+    EXPECT_EQ(Received(qso.record(), 1), ColumnBuffer::With("ZED        "));
+    EXPECT_EQ(Received(qso.record(), 2), ColumnBuffer::With("99   "));
+}
+
+// A stored layout may put a narrow field at the very end of the exchange, full of text with no NUL:
+// a column shows the field's bytes and reads none past them.
+TEST_F(LogSheet, ReceivedColumnsReadNoFurtherThanTheirFields) {
+    struct Row {
+        std::int16_t nameWidth, nameOffset, idSpcWidth, idSpcOffset;
+        const char* name;
+        const char* number;
+    };
+    const Row rows[] = {
+        {4, 32, 7, 14, "GHIJ       ", "OPQR "},
+        {1, 35, 2, 34, "J          ", "IJ   "},
+        {15, 14, 1, 35, "OPQRSTUVWX ", "J    "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.nameWidth) + " bytes at " + std::to_string(row.nameOffset));
+        module->layout.nameWidth = row.nameWidth;
+        module->layout.nameOffset = row.nameOffset;
+        module->layout.idSpcWidth = row.idSpcWidth;
+        module->layout.idSpcOffset = row.idSpcOffset;
+        ASSERT_TRUE(module->layout.IsWithinLimits());
+        TestQso qso("K1ABC");
+        for (int i = 0; i < TestQso::kExchangeSize; ++i) qso.exchange()[i] = static_cast<char>('A' + i % 26);
+        EXPECT_EQ(Received(qso.record(), 1), ColumnBuffer::With(row.name));
+        EXPECT_EQ(Received(qso.record(), 2), ColumnBuffer::With(row.number));
+    }
 }
 
 TEST_F(LogSheet, NameScoreAndColumnCounts) {
@@ -136,7 +161,7 @@ TEST_F(LogSheet, NameScoreAndColumnCounts) {
     EXPECT_EQ(Report()->GetScore(&score), S_OK);
     EXPECT_EQ(score, 0) << "right after ResetScore";
     TestQso first("ABC", 0), second("XYZ", 5), third("ABC", 3), offBand("DEF", 9);
-    for (QsoRecord* qso : {&first, &second, &third, &offBand}) module->AddQso(qso);
+    for (QsoRecord* qso : {first.record(), second.record(), third.record(), offBand.record()}) module->AddQso(qso);
     EXPECT_EQ(Report()->GetScore(&score), S_OK);
     EXPECT_EQ(score, 3 * 3) << "three multipliers times three in-band points";
 }
@@ -185,7 +210,7 @@ TEST_F(LogSheet, PageCountsAreApartFromTheScore) {
     EXPECT_EQ(Points(), 0);
     EXPECT_TRUE(display.TakeCalls().empty());
     TestQso logged("ABC", 1);
-    module->AddQso(&logged);
+    module->AddQso(logged.record());
     EXPECT_EQ(Footer(), Line(1, 1, 1)) << "AddQso leaves the page counters alone";
     AddToPage("1");
     module->ResetScore();
@@ -229,7 +254,7 @@ TEST_F(LogSheet, MissingFooterStringWritesNothingButStillResets) {
 
 TEST_F(LogSheet, FormsProduceNothing) {
     TestQso qso("ABC", 1);
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     AddToPage("1");
     display.TakeCalls();
     IContestForms* forms = &module->formsTearOff;

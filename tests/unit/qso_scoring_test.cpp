@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -12,21 +14,20 @@ using QsoScoring = ContestFixture;
 
 TEST_F(QsoScoring, FirstQsoOfACallIsANumberedMultiplier) {
     TestQso qso("ABC", 2);
-    EXPECT_EQ(module->AddQso(&qso), S_OK);
+    EXPECT_EQ(module->AddQso(qso.record()), S_OK);
     EXPECT_EQ(qso.Text(kKey), "ABC");
     EXPECT_EQ(qso.Text(kMultNumber), "1");
     EXPECT_EQ(module->multTotal, 1);
     EXPECT_EQ(module->bandPoints[2], 1);
     EXPECT_EQ(display.TakeCalls(), (Calls{"AddToBandRow(2,2,{0,1})", "SetScore(1)"}));
-    EXPECT_TRUE(qso.GuardsIntact());
 }
 
 TEST_F(QsoScoring, SecondQsoWithTheSameCallScoresOnlyItsPoint) {
     TestQso first("ABC", 2), second("ABC", 3);
-    module->AddQso(&first);
+    module->AddQso(first.record());
     display.TakeCalls();
     second.Put(kMultNumber, "9");
-    module->AddQso(&second);
+    module->AddQso(second.record());
     EXPECT_EQ(module->multTable.qsoCounts[0], 2);
     EXPECT_EQ(second.Text(kMultNumber), "");
     EXPECT_EQ(display.TakeCalls(), (Calls{"AddToBandRow(3,2,{0,0})", "SetScore(2)"}));
@@ -34,7 +35,7 @@ TEST_F(QsoScoring, SecondQsoWithTheSameCallScoresOnlyItsPoint) {
 
 TEST_F(QsoScoring, QsoOffTheContestBandsCountsItsMultiplierButNotItsPoint) {
     TestQso qso("W1AW", 9);
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     EXPECT_EQ(module->bandPoints[6], 1);
     EXPECT_EQ(Multipliers(), 1);
     EXPECT_EQ(Points(), 0);
@@ -45,13 +46,13 @@ TEST_F(QsoScoring, QsoOffTheContestBandsCountsItsMultiplierButNotItsPoint) {
 TEST_F(QsoScoring, QsoThatDoesNotCountOnlyLosesItsMultiplierNumber) {
     TestQso qso("ABC", 1, 'D');
     qso.Put(kMultNumber, "42");
-    EXPECT_EQ(module->AddQso(&qso), S_OK);
+    EXPECT_EQ(module->AddQso(qso.record()), S_OK);
     EXPECT_EQ(qso.Text(kMultNumber), "");
     EXPECT_EQ(qso.Text(kKey), "") << "key field untouched";
     EXPECT_EQ(module->multTable.keyCount, 0);
     EXPECT_EQ(Points(), 0);
     EXPECT_TRUE(display.TakeCalls().empty());
-    EXPECT_EQ(module->RemoveQso(&qso), S_OK);
+    EXPECT_EQ(module->RemoveQso(qso.record()), S_OK);
     EXPECT_EQ(Points(), 0);
     EXPECT_TRUE(display.TakeCalls().empty());
 }
@@ -63,13 +64,12 @@ TEST_F(QsoScoring, MultiplierNumbersKeepTheirLastTwoDigits) {
         char call[8];
         std::snprintf(call, sizeof call, "C%04d", n);
         TestQso qso(call, 0);
-        module->AddQso(&qso);
+        module->AddQso(qso.record());
         for (const auto& [number, text] : expected) {
             if (number == n) {
                 EXPECT_EQ(qso.Text(kMultNumber), text) << "multiplier " << n;
             }
         }
-        ASSERT_TRUE(qso.GuardsIntact());
     }
 }
 
@@ -93,11 +93,11 @@ TEST_F(QsoScoring, FullTableGivesAQuestionMarkAndStillCountsThePoint) {
         char call[8];
         std::snprintf(call, sizeof call, "C%04d", n);
         TestQso qso(call, 0);
-        module->AddQso(&qso);
+        module->AddQso(qso.record());
     }
     display.TakeCalls();
     TestQso extra("ZZ9ZZ", 1);
-    module->AddQso(&extra);
+    module->AddQso(extra.record());
     EXPECT_EQ(extra.Text(kKey), "?");
     EXPECT_EQ(extra.Text(kMultNumber), "");
     EXPECT_EQ(module->multTotal, kMultCapacity);
@@ -108,10 +108,10 @@ TEST_F(QsoScoring, FullTableGivesAQuestionMarkAndStillCountsThePoint) {
 
 TEST_F(QsoScoring, RemovingTheLastQsoOfACallTakesItsMultiplierAway) {
     TestQso qso("ABC", 4);
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     display.TakeCalls();
     const std::string before = qso.Bytes(0, TestQso::kExchangeSize);
-    EXPECT_EQ(module->RemoveQso(&qso), S_OK);
+    EXPECT_EQ(module->RemoveQso(qso.record()), S_OK);
     EXPECT_EQ(module->multTable.qsoCounts[0], 0);
     EXPECT_EQ(module->multTotal, 0);
     EXPECT_EQ(module->multTable.keyCount, 1) << "the key stays";
@@ -121,29 +121,54 @@ TEST_F(QsoScoring, RemovingTheLastQsoOfACallTakesItsMultiplierAway) {
 
 TEST_F(QsoScoring, RemovingAQsoThatWasNeverAddedLeavesTheCountAtZero) {
     TestQso qso("ABC", 4);
-    module->AddQso(&qso);
-    module->RemoveQso(&qso);
+    module->AddQso(qso.record());
+    module->RemoveQso(qso.record());
     display.TakeCalls();
-    module->RemoveQso(&qso);
+    module->RemoveQso(qso.record());
     EXPECT_EQ(module->multTable.qsoCounts[0], 0);
     EXPECT_EQ(module->multTotal, 0);
     EXPECT_EQ(display.TakeCalls(), (Calls{"AddToBandRow(4,2,{0,0})", "SetScore(0)"}));
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     EXPECT_EQ(module->multTotal, 1) << "the next QSO is a multiplier again";
 }
 
-TEST_F(QsoScoring, KeyFieldAlreadyHoldingTheCallIsNotRewritten) {
-    TestQso qso("ABC", 0);
-    std::memcpy(qso.exchange(), "ABC\0QQQQQQQ", 11);
-    module->AddQso(&qso);
-    EXPECT_EQ(qso.Bytes(0, 11), std::string("ABC\0QQQQQQQ", 11));
-    EXPECT_EQ(module->multTotal, 1);
+// The key field as the QSO arrives, and its 11 bytes after AddQso: the call and one NUL unless the
+// field holds exactly the call as a string already; bytes after the NUL are left alone.
+TEST_F(QsoScoring, KeyFieldIsRewrittenUnlessItHoldsTheCall) {
+    struct Row {
+        const char* what;
+        const char* call;
+        std::string before, after;
+    };
+    const Row rows[] = {
+        {"empty", "ABCD", std::string(11, '\0'), "ABCD\0\0\0\0\0\0\0"s},
+        {"holding the call", "ABCD", "ABCD\0QQQQQQ"s, "ABCD\0QQQQQQ"s},
+        {"same length, another first character", "ABCD", "XBCD\0QQQQQQ"s, "ABCD\0QQQQQQ"s},
+        {"same length, another last character", "ABCD", "ABCX\0QQQQQQ"s, "ABCD\0QQQQQQ"s},
+        {"a prefix of the call", "ABCD", "ABC\0QQQQQQQ"s, "ABCD\0QQQQQQ"s},
+        {"the call a prefix of it", "ABCD", "ABCDE\0QQQQQ"s, "ABCD\0\0QQQQQ"s},
+        {"longer text", "ABCD", "ABCDEFGHIJ\0"s, "ABCD\0FGHIJ\0"s},
+        {"no NUL within the field", "ABCD", "QQQQQQQQQQQ", "ABCD\0QQQQQQ"s},
+        {"no NUL, the call's ten characters first", "ABCDEFGHIJ", "ABCDEFGHIJQ", "ABCDEFGHIJ\0"s},
+        {"long call, its first ten characters held", "ABCDEFGHIJKL", "ABCDEFGHIJ\0"s, "ABCDEFGHIJ\0"s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        module->ResetScore();
+        TestQso qso(row.call, 0);
+        std::memcpy(qso.exchange(), row.before.data(), 11);
+        module->AddQso(qso.record());
+        EXPECT_EQ(qso.Bytes(0, 11), row.after);
+        EXPECT_EQ(qso.Text(kMultNumber), "1");
+        ASSERT_EQ(module->multTable.keyCount, 1);
+        EXPECT_STREQ(module->multTable.keys[0], std::string(row.call).substr(0, 10).c_str());
+    }
 }
 
 TEST_F(QsoScoring, EmptyCallSignScoresAPointAndNoMultiplier) {
     TestQso qso("", 0);
     qso.Put(kKey, "OLD");
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     EXPECT_EQ(qso.Text(kKey), "");
     EXPECT_EQ(module->multTable.keyCount, 0);
     EXPECT_EQ(Points(), 1);
@@ -153,24 +178,23 @@ TEST_F(QsoScoring, EmptyCallSignScoresAPointAndNoMultiplier) {
 TEST_F(QsoScoring, LongCallSignsAreKeyedByTheirFirstTenCharacters) {
     TestQso qso("VE3ABCDEFGHIJ", 0);  // 13 characters, the longest the call field holds
     qso.Put(kName, "NAME");
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     EXPECT_EQ(qso.Text(kKey), "VE3ABCDEFG");
     EXPECT_EQ(qso.Text(kMultNumber), "1") << "the key did not run into the number";
     EXPECT_EQ(qso.Text(kName), "NAME");
     TestQso again("VE3ABCDEFGHIJ", 1);
-    module->AddQso(&again);
+    module->AddQso(again.record());
     EXPECT_EQ(module->multTotal, 1);
     EXPECT_EQ(module->multTable.qsoCounts[0], 2);
-    module->RemoveQso(&again);
-    module->RemoveQso(&qso);
+    module->RemoveQso(again.record());
+    module->RemoveQso(qso.record());
     EXPECT_EQ(module->multTotal, 0);
-    EXPECT_TRUE(qso.GuardsIntact() && again.GuardsIntact());
 }
 
 TEST_F(QsoScoring, ResetClearsTheScoreAndSendsOnlyTheColumnTitle) {
     TestQso qso("ABC", 0);
-    module->AddQso(&qso);
-    module->AddPageQso(&qso);
+    module->AddQso(qso.record());
+    module->AddPageQso(qso.record());
     display.TakeCalls();
     EXPECT_EQ(module->ResetScore(), S_OK);
     EXPECT_EQ(display.TakeCalls(), (Calls{"SetColumnTitle(1,Mul)"}));
@@ -178,7 +202,7 @@ TEST_F(QsoScoring, ResetClearsTheScoreAndSendsOnlyTheColumnTitle) {
     EXPECT_EQ(Multipliers(), 0);
     EXPECT_EQ(Points(), 0);
     EXPECT_EQ(module->pageQsos, 0);
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     EXPECT_EQ(qso.Text(kMultNumber), "1") << "numbered afresh";
 }
 
@@ -189,7 +213,7 @@ TEST_F(QsoScoring, ScoreIsMultipliersTimesInBandPoints) {
     } log[] = {{"A1", 0}, {"B2", 1}, {"A1", 2}, {"C3", 5}, {"D4", 7}, {"B2", 3}};
     for (const auto& entry : log) {
         TestQso qso(entry.call, entry.band);
-        module->AddQso(&qso);
+        module->AddQso(qso.record());
     }
     EXPECT_EQ(Multipliers(), 4);
     EXPECT_EQ(Points(), 5);
@@ -199,10 +223,10 @@ TEST_F(QsoScoring, ScoreIsMultipliersTimesInBandPoints) {
 TEST_F(QsoScoring, QsoPointsIsOneForEveryQso) {
     TestQso counted("ABC", 0), notCounted("ABC", 9, 'X');
     std::int32_t points = 0;
-    EXPECT_EQ(module->GetQsoPoints(&counted, &points), S_OK);
+    EXPECT_EQ(module->GetQsoPoints(counted.record(), &points), S_OK);
     EXPECT_EQ(points, 1);
     points = 0;
-    module->GetQsoPoints(&notCounted, &points);
+    module->GetQsoPoints(notCounted.record(), &points);
     EXPECT_EQ(points, 1);
 }
 
@@ -212,7 +236,7 @@ TEST_F(QsoScoring, WithoutAScoreDisplayScoringGoesOnSilently) {
     EXPECT_EQ(module->scoreDisplay, nullptr);
     display.TakeCalls();
     TestQso qso("ABC", 0);
-    module->AddQso(&qso);
+    module->AddQso(qso.record());
     module->ResetScore();
     EXPECT_TRUE(display.TakeCalls().empty());
 }

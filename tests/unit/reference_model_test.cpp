@@ -182,7 +182,7 @@ protected:
     void Add(ScoringModel& model, std::vector<LoggedQso>& logged, const std::string& call, int band) {
         auto qso = std::make_unique<TestQso>(call.c_str(), band);
         const ScoringModel::Added expected = model.Add(call, band);
-        module->AddQso(&*qso);
+        module->AddQso(qso->record());
         ASSERT_EQ(display.TakeCalls(), (Calls{BandRow(model.BucketOf(band), expected.delta),
                                               "SetScore(" + std::to_string(model.Score()) + ")"}));
         // The key field and the number hold their texts; every other byte is as it was.
@@ -193,24 +193,23 @@ protected:
         image.replace(static_cast<std::size_t>(module->layout.multNumOffset), expected.multNumber.size(),
                       expected.multNumber);
         ASSERT_EQ(qso->Bytes(0, TestQso::kExchangeSize), image) << "call " << call;
-        ASSERT_TRUE(qso->GuardsIntact());
         logged.push_back({std::move(qso), expected.keyField, band});
     }
 
     void AddNotCounted(const std::string& call, int band) {
         TestQso qso(call.c_str(), band, 'D');
         qso.Put(module->layout.multNumOffset, "7");
-        module->AddQso(&qso);
+        module->AddQso(qso.record());
         ASSERT_EQ(qso.Text(module->layout.multNumOffset), "");
         ASSERT_EQ(qso.Text(module->layout.keyOffset), "");
-        module->RemoveQso(&qso);
+        module->RemoveQso(qso.record());
         ASSERT_TRUE(display.TakeCalls().empty());
     }
 
     void Remove(ScoringModel& model, const LoggedQso& entry) {
         const std::string before = entry.qso->Bytes(0, TestQso::kExchangeSize);
         const int delta = model.Remove(entry.keyField, entry.band);
-        module->RemoveQso(&*entry.qso);
+        module->RemoveQso(entry.qso->record());
         ASSERT_EQ(display.TakeCalls(), (Calls{BandRow(model.BucketOf(entry.band), delta),
                                               "SetScore(" + std::to_string(model.Score()) + ")"}));
         ASSERT_EQ(entry.qso->Bytes(0, TestQso::kExchangeSize), before) << "RemoveQso wrote to the exchange";
@@ -221,13 +220,12 @@ protected:
         std::int32_t verdict = -2;
         char message[kMessageSize] = "untouched";
         const std::int32_t keysBefore = module->multTable.keyCount;
-        module->CheckEntry(&entered, kCallSignColumnOffset, &verdict, 1, message);
+        module->CheckEntry(entered.record(), kCallSignColumnOffset, &verdict, 1, message);
         const int expected = model.Verdict(call);
         ASSERT_EQ(verdict, expected) << "call " << call;
         ASSERT_STREQ(message, expected == 1 ? TEXT_NEW_MULTIPLIER : "untouched");
         ASSERT_EQ(module->multTable.keyCount, keysBefore);
         ASSERT_EQ(entered.Text(module->layout.keyOffset), model.KeyOf(call));
-        ASSERT_TRUE(entered.GuardsIntact());
     }
 
     void ExpectTotals(const ScoringModel& model) {
