@@ -1,4 +1,5 @@
 #include "contest/contest_module.h"
+#include "contest/contest_tables.h"
 
 #include "display/mult_display_source.h"
 #include "host/guids.h"

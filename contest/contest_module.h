@@ -7,7 +7,7 @@
 #include "contest/exchange_layout.h"
 #include "contest/mult_table.h"
 #include "contest/tear_offs.h"
-#include "display/mult_display_interfaces.h"
+#include "host/mult_display_interfaces.h"
 
 class ContestPersistence;
 class MultDisplaySource;
@@ -15,7 +15,6 @@ class MultDisplaySource;
 constexpr int kOperatorNameSize = 16;
 constexpr int kMemberNumberSize = 5;
 constexpr int kOwnCallSize = 20;
-constexpr int kMessageSize = 100;
 
 class ContestModule final : public ContestModuleBase {
 public:

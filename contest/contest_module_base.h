@@ -2,7 +2,7 @@
 // default answers of the positions this contest leaves alone.
 #pragma once
 
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "host/score_display.h"
 
 class ContestRefCountBase : public IContest {

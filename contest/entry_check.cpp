@@ -6,9 +6,6 @@
 #include "resources/strings.h"
 
 namespace {
-constexpr std::uint32_t kNoLogSearch = 2;   // flag bit: do not search the host's log
-constexpr std::uint32_t kCallSignEntry = 1; // the whole flags value: copy the call, give the message
-
 // Copies a field of the earlier QSO into the same field of the new one, within the field's width.
 void FillIn(char* exchange, const char* earlier, std::int16_t offset, std::int16_t width) {
     CopyBounded(exchange + offset, earlier + offset, width - 1);
@@ -20,7 +17,7 @@ HRESULT STDMETHODCALLTYPE ContestModule::CheckEntry(QsoRecord* qso, std::int32_t
     std::int32_t result = -1;
     QsoRecord* earlier = nullptr;
 
-    if ((flags & kNoLogSearch) == 0 && hostLog != nullptr) {
+    if ((flags & kCheckNoLogSearch) == 0 && hostLog != nullptr) {
         for (int band = 0; band < layout.bandCount; ++band) {
             std::int32_t index = -1;  // an S_OK that wrote no index reads as no record
             if (hostLog->FindCallOnBand(qso, band, 0, &index) != S_OK) continue;
@@ -42,7 +39,7 @@ HRESULT STDMETHODCALLTYPE ContestModule::CheckEntry(QsoRecord* qso, std::int32_t
             FillIn(exchange, earlier->exchange, layout.nameOffset, layout.nameWidth);
             FillIn(exchange, earlier->exchange, layout.idSpcOffset, layout.idSpcWidth);
         }
-        if (flags == kCallSignEntry) {
+        if (flags == kCheckCallSign) {
             CopyBounded(keyField, qso->callSign, layout.KeyCapacity());
             checkMultiplier = true;
         }
@@ -57,7 +54,7 @@ HRESULT STDMETHODCALLTYPE ContestModule::CheckEntry(QsoRecord* qso, std::int32_t
         // A key absent from the table reads count 0 at keyCount, as does one whose QSOs were removed.
         const bool isNew = index >= 0 && multTable.qsoCounts[index] == 0;
         result = isNew ? 1 : 0;
-        if (isNew && flags == kCallSignEntry) LoadStringA(moduleInstance, IDS_NEW_MULTIPLIER, message, kMessageSize);
+        if (isNew && flags == kCheckCallSign) LoadStringA(moduleInstance, IDS_NEW_MULTIPLIER, message, kCheckMessageSize);
     }
 
     *verdict = result;

@@ -2,6 +2,8 @@
 // the log's stream; the defaults describe bytes 0 to 35 without gaps.
 #pragma once
 
+#include "host/qso_record.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -9,7 +11,6 @@
 
 constexpr int kLayoutWordCount = 9;
 constexpr int kBucketCount = 7;          // six bands and the out-of-band bucket
-constexpr int kExchangeExtent = 36;      // bytes of the exchange buffer that the column table covers
 constexpr int kMaxKeyLength = 10;        // characters a multiplier key may hold
 
 struct ExchangeLayout {

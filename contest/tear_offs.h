@@ -2,7 +2,7 @@
 // own. QueryInterface, AddRef and Release go to the owner, so one count governs the object.
 #pragma once
 
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 
 class ContestModule;
 

@@ -2,7 +2,7 @@
 // the multiplier table, worked while its QSO count is not 0.
 #pragma once
 
-#include "display/mult_display_interfaces.h"
+#include "host/mult_display_interfaces.h"
 
 class ContestModule;
 

@@ -120,7 +120,7 @@ public:
     }
 
     void CheckEntry(TestQso& qso, std::int32_t fieldOffset, std::uint32_t flags) {
-        ExactBuffer message(kMessageSize);
+        ExactBuffer message(kCheckMessageSize);
         std::int32_t verdict = -7;
         const std::int32_t keysBefore = module->multTable.keyCount;
         OnQso(qso, [&] { module->CheckEntry(qso.record(), fieldOffset, &verdict, flags, message.data()); });
@@ -205,8 +205,6 @@ public:
     static bool Overlap(std::int16_t offsetA, std::int16_t widthA, std::int16_t offsetB, std::int16_t widthB) {
         return offsetA < offsetB + widthB && offsetB < offsetA + widthA;
     }
-
-    static constexpr std::size_t kColumnTextSize = 15;
 
     RecordingScoreDisplay scoreDisplay;
     RecordingHostLog hostLog;

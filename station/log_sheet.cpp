@@ -2,6 +2,7 @@
 // sent and received, and a footer with the claimed totals of each page.
 #include "contest/bounded_text.h"
 #include "contest/contest_module.h"
+#include "contest/contest_tables.h"
 #include "module/module_state.h"
 #include "resources/strings.h"
 

@@ -1,7 +1,7 @@
 // The stand-in server's manager object: it makes display windows and raises the last one.
 #pragma once
 
-#include "display/mult_display_interfaces.h"
+#include "host/mult_display_interfaces.h"
 #include "host/guids.h"
 #include "hostsim/multdisp/com_object.h"
 

@@ -3,7 +3,7 @@
 // through the source, so the window shows what the source answers, not a copy of its own.
 #pragma once
 
-#include "display/mult_display_interfaces.h"
+#include "host/mult_display_interfaces.h"
 #include "host/guids.h"
 #include "hostsim/multdisp/com_object.h"
 

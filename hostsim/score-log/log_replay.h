@@ -3,7 +3,7 @@
 // then the exchange as logged, then AddQso. Notes where the fill-in differs from the log.
 #pragma once
 
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "hostsim/score-log/cabrillo_reader.h"
 #include "hostsim/score-log/host_log.h"
 

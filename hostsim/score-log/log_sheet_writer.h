@@ -4,7 +4,7 @@
 // the claimed score.
 #pragma once
 
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "hostsim/score-log/host_log.h"
 
 #include <deque>

@@ -1,6 +1,6 @@
 // score-log: scores a contest log through the registered contest module, over COM, the way
 // Karvel drives it, and prints what Karvel would show.
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "hostsim/karvcore/karvcore.h"
 #include "hostsim/score-log/cabrillo_reader.h"

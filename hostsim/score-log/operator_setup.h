@@ -3,7 +3,7 @@
 // next run finds them. The dialog is filled in automatically unless a person is to use it.
 #pragma once
 
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "display/display_server.h"
-#include "display/mult_display_interfaces.h"
+#include "host/mult_display_interfaces.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // The contest object's frame as the host sees it: method order through raw table slots, the
 // interface map, one reference count behind every interface, and what destruction releases.
 #include "contest/contest_module.h"
+#include "contest/contest_tables.h"
 #include "display/display_server.h"
 #include "host/guids.h"
 #include "module/class_factory.h"
@@ -206,7 +207,7 @@ TEST_F(ContestObject, NamedPositionsOfIContestReachTheirOperations) {
     TestQso entered("NEW", 1);
     entered.Put(0, "NEW");
     std::int32_t verdict = -7;
-    char message[kMessageSize] = "";
+    char message[kCheckMessageSize] = "";
     EXPECT_HR(S_OK, CallSlot<HRESULT>(contest, 7, entered.record(), std::int32_t{0}, &verdict, std::uint32_t{2},
                                       static_cast<char*>(message)));
     EXPECT_EQ(verdict, 1) << "CheckEntry: the key is a new multiplier";

@@ -218,7 +218,7 @@ protected:
     void Check(const ScoringModel& model, const std::string& call) {
         TestQso entered(call.c_str(), 0);
         std::int32_t verdict = -2;
-        char message[kMessageSize] = "untouched";
+        char message[kCheckMessageSize] = "untouched";
         const std::int32_t keysBefore = module->multTable.keyCount;
         module->CheckEntry(entered.record(), kCallSignColumnOffset, &verdict, 1, message);
         const int expected = model.Verdict(call);

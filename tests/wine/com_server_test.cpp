@@ -1,7 +1,7 @@
 // torvane.dll as an in-process COM server: its class object, the unloading rule, and creation
 // through the real COM runtime after registration. Everything goes through the DLL's exports
 // or through COM, as the host reaches it.
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "tests/fakes/hresult.h"
 #include "tests/wine/support/registry.h"

@@ -1,7 +1,7 @@
 // Save and Load through real ole32 structured storage: compound files on disk as a user's log
 // file holds them, read back by a new object. The files are kept (docfile_*.stg) for the
 // independent reader in docfile_reader_test.sh.
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "tests/wine/support/docfile.h"
 #include "tests/fakes/hresult.h"

@@ -2,7 +2,7 @@
 // before a page that may not be touched, layouts that Load accepts put a field at the very end of
 // it, and text fills every byte. A read or write one byte past the exchange faults; the handler
 // below names the operation and the layout, and ends the test program with a failure.
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "tests/fakes/hresult.h"
 #include "tests/support/host_bytes.h"

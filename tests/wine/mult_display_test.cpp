@@ -2,7 +2,7 @@
 // server, the contest object finds it by its ProgID alone, and the server's real window lists
 // the call signs it reads back through the contest's source. The stand-in records every call it
 // receives in MULTDISP_CALL_LOG; a screenshot of the window is kept as a test artefact.
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "tests/fakes/hresult.h"
 #include "tests/wine/support/process.h"

@@ -1,6 +1,6 @@
 // The operator setup as the operator meets it: the real dialog 104 of torvane.dll, opened by
 // RunSetup on this thread and driven from a second one, and the warning of ValidateSetup.
-#include "contest/contest_interfaces.h"
+#include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "tests/fakes/vtable_call.h"
 #include "tests/wine/support/dialog_driver.h"
