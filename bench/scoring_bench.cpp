@@ -7,7 +7,7 @@
 #include "contest/bounded_text.h"
 #include "contest/contest_module.h"
 #include "module/module_state.h"
-#include "module/object_allocation.h"
+#include "platform/object_allocation.h"
 #include "resources/strings.h"
 #include "station/contest_persistence.h"
 #include "tests/fakes/fake_karvcore.h"

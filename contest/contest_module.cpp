@@ -1,9 +1,8 @@
 #include "contest/contest_module.h"
-#include "contest/contest_tables.h"
 
-#include "display/mult_display_source.h"
+#include "contest/contest_parts.h"
+#include "contest/contest_tables.h"
 #include "host/guids.h"
-#include "station/contest_persistence.h"
 
 ContestModule::ContestModule(IUnknown* outer)
     : controllingUnknown(outer != nullptr ? outer : static_cast<IContest*>(this)) {
@@ -13,10 +12,9 @@ ContestModule::ContestModule(IUnknown* outer)
 }
 
 ContestModule::~ContestModule() {
-    delete persistence;
+    if (persistence != nullptr) DeletePersistence(persistence);
     if (displaySource != nullptr) {
-        displaySource->DetachWindow();
-        displaySource->Release();
+        DetachDisplaySource(displaySource);
         displaySource = nullptr;
     }
     if (displayManager != nullptr) displayManager->Release();
@@ -29,19 +27,15 @@ HRESULT STDMETHODCALLTYPE ContestModule::QueryInterface(REFIID riid, void** ppv)
         answer = controllingUnknown;
     else if (SameGuid(riid, IID_IContest))
         answer = static_cast<IContest*>(this);
-    else if (SameGuid(riid, IID_IPersistStorage))
-        answer = static_cast<IPersistStorage*>(persistence);
+    else if (SameGuid(riid, IID_IPersistStorage) && persistence != nullptr)
+        answer = PersistenceInterface(persistence);
     else if (SameGuid(riid, IID_IContestForms))
         answer = &formsTearOff;
     else if (SameGuid(riid, IID_IContestReport))
         answer = &reportTearOff;
     else if (SameGuid(riid, IID_IContestTotals))
         answer = &totalsTearOff;
-
-    *ppv = answer;
-    if (answer == nullptr) return E_NOINTERFACE;
-    answer->AddRef();  // through the answer's own table: an outer unknown counts on itself
-    return S_OK;
+    return Answer(answer, ppv);
 }
 
 HRESULT STDMETHODCALLTYPE ContestModule::GetContestInfo(const BandEntry** bands, const ColumnEntry** columns,

@@ -9,7 +9,7 @@
 #include "contest/tear_offs.h"
 #include "host/mult_display_interfaces.h"
 
-class ContestPersistence;
+class ContestPersistence;  // contest/contest_parts.h
 class MultDisplaySource;
 
 constexpr int kOperatorNameSize = 16;
@@ -20,7 +20,6 @@ class ContestModule final : public ContestModuleBase {
 public:
     // Leaves the count at 0: the creator takes the first reference.
     explicit ContestModule(IUnknown* outer);
-    ~ContestModule() override;
 
     // IUnknown, through the interface map.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
@@ -79,6 +78,8 @@ public:
     std::int32_t pageMults = 0;
 
 private:
+    ~ContestModule() override;
+
     int BucketOf(const QsoRecord& qso) const;
     std::int32_t InBandPoints() const;
     // Copies the key field into `key`, never reading past the field.

@@ -2,17 +2,6 @@
 
 #include "host/karvcore.h"
 
-ULONG STDMETHODCALLTYPE ContestRefCountBase::AddRef() { return static_cast<ULONG>(++referenceCount); }
-
-ULONG STDMETHODCALLTYPE ContestRefCountBase::Release() {
-    const std::int32_t count = --referenceCount;
-    if (count == 0) {
-        delete this;
-        return 0;
-    }
-    return static_cast<ULONG>(count);
-}
-
 HRESULT STDMETHODCALLTYPE ContestModuleBase::AttachHost(IHostLog* host) {
     hostLog = host;
     // Fetch first, so that we never hold two references nor keep one we released.

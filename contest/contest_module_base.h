@@ -4,18 +4,12 @@
 
 #include "host/contest_interfaces.h"
 #include "host/score_display.h"
+#include "platform/com_object.h"
 
-class ContestRefCountBase : public IContest {
-public:
-    // Adds a reference; returns the new count.
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    // Drops a reference; at 0 deletes the object and returns 0.
-    ULONG STDMETHODCALLTYPE Release() override;
-
-    // Follows position 21 in the table; never called by the host.
-    virtual ~ContestRefCountBase() = default;
-
-    std::int32_t referenceCount = 0;
+// The reference count; its virtual destructor follows position 21 in the table.
+class ContestRefCountBase : public ComObject<IContest> {
+protected:
+    ContestRefCountBase() : ComObject(0) {}
 };
 
 using DestroyCallback = void (*)();
@@ -37,10 +31,11 @@ public:
     HRESULT STDMETHODCALLTYPE Slot20(std::uint32_t, std::uint32_t, std::uint32_t) override;
     HRESULT STDMETHODCALLTYPE Slot21(std::uint32_t, std::uint32_t, std::uint32_t) override;
 
-    // Releases the score display, then tells the module that the object is gone.
-    ~ContestModuleBase() override;
-
     IScoreDisplay* scoreDisplay = nullptr;   // one reference held
     DestroyCallback destroyCallback = nullptr;
     IHostLog* hostLog = nullptr;             // no reference held
+
+protected:
+    // Releases the score display, then tells the module that the object is gone.
+    ~ContestModuleBase() override;
 };

@@ -2,7 +2,7 @@
 // with the same call, and tell whether the call would be a new multiplier.
 #include "contest/bounded_text.h"
 #include "contest/contest_module.h"
-#include "module/module_state.h"
+#include "platform/module_instance.h"
 #include "resources/strings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // made on the contest's bands. A QSO on no contest band counts its multiplier, not its point.
 #include "contest/bounded_text.h"
 #include "contest/contest_module.h"
-#include "display/mult_display_source.h"
+#include "contest/contest_parts.h"
 
 std::int32_t ContestModule::QsoPoints(const QsoRecord*) { return 1; }
 
@@ -73,7 +73,7 @@ HRESULT STDMETHODCALLTYPE ContestModule::AddQso(QsoRecord* qso) {
             ++multTotal;
             WriteMultNumber(multTotal, multNumber, layout.multNumWidth);
             deltas[1] = +1;
-            if (displaySource != nullptr) displaySource->NotifyItemChanged(index);
+            if (displaySource != nullptr) NotifyDisplaySource(displaySource, index);
         }
     }
 
@@ -95,7 +95,7 @@ HRESULT STDMETHODCALLTYPE ContestModule::RemoveQso(QsoRecord* qso) {
         if (--multTable.qsoCounts[index] == 0) {
             --multTotal;
             deltas[1] = -1;
-            if (displaySource != nullptr) displaySource->NotifyItemChanged(index);
+            if (displaySource != nullptr) NotifyDisplaySource(displaySource, index);
         }
     }
 

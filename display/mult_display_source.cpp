@@ -1,32 +1,13 @@
 #include "display/mult_display_source.h"
 
 #include "contest/contest_module.h"
+#include "contest/contest_parts.h"
 #include "host/guids.h"
-#include "module/module_state.h"
+
+std::int32_t liveSourceCount = 0;
 
 namespace {
 const char kEmptyItemText[] = "";
-}
-
-HRESULT STDMETHODCALLTYPE DisplaySourceBase::QueryInterface(REFIID riid, void** ppv) {
-    if (SameGuid(riid, IID_IUnknown) || SameGuid(riid, IID_IMultDisplaySource)) {
-        *ppv = static_cast<IMultDisplaySource*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE DisplaySourceBase::AddRef() { return static_cast<ULONG>(++referenceCount); }
-
-ULONG STDMETHODCALLTYPE DisplaySourceBase::Release() {
-    const std::int32_t count = --referenceCount;
-    if (count == 0) {
-        delete this;
-        return 0;
-    }
-    return static_cast<ULONG>(count);
 }
 
 HRESULT STDMETHODCALLTYPE DisplaySourceBase::Slot5(std::uint32_t, std::int16_t* value) {
@@ -85,4 +66,11 @@ void MultDisplaySource::DetachWindow() {
         window = nullptr;
         held->Release();
     }
+}
+
+void NotifyDisplaySource(MultDisplaySource* source, std::int32_t index) { source->NotifyItemChanged(index); }
+
+void DetachDisplaySource(MultDisplaySource* source) {
+    source->DetachWindow();
+    source->Release();
 }

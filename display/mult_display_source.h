@@ -2,30 +2,32 @@
 // the multiplier table, worked while its QSO count is not 0.
 #pragma once
 
+#include "host/guids.h"
 #include "host/mult_display_interfaces.h"
+#include "platform/com_object.h"
+
+#include <cstdint>
 
 class ContestModule;
 
-class DisplaySourceBase : public IMultDisplaySource {
+// Display sources alive. One can outlive its contest object while the display server holds it;
+// its code is ours, so the DLL stays loaded until the server lets it go.
+extern std::int32_t liveSourceCount;
+
+// IUnknown and IMultDisplaySource give the object itself, with a reference added.
+class DisplaySourceBase : public SingleInterfaceObject<IMultDisplaySource, IID_IMultDisplaySource> {
 public:
-    // IUnknown and IMultDisplaySource give the object itself, with a reference added.
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    // At 0 deletes the object and returns 0.
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE Slot5(std::uint32_t, std::int16_t* value) override;
     HRESULT STDMETHODCALLTYPE Slot6(std::uint32_t, std::int32_t* value) override;
 
-    virtual ~DisplaySourceBase() = default;
-
-    std::int32_t referenceCount = 1;  // the ContestModule's reference
+protected:
+    DisplaySourceBase() : SingleInterfaceObject(1) {}  // the ContestModule's reference
 };
 
 class MultDisplaySource final : public DisplaySourceBase {
 public:
     // Adds a reference to `window` and introduces itself to it.
     MultDisplaySource(ContestModule* owner, std::uint32_t value, IMultDisplayWindow* window);
-    ~MultDisplaySource() override;
 
     HRESULT STDMETHODCALLTYPE GetItemState(std::int32_t index, std::uint32_t unused) override;
     HRESULT STDMETHODCALLTYPE GetItemText(std::int32_t index, const char** text) override;
@@ -42,5 +44,6 @@ public:
     std::int32_t knownCount;
 
 private:
+    ~MultDisplaySource() override;
     bool HoldsItem(std::int16_t index) const;
 };

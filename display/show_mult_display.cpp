@@ -4,7 +4,7 @@
 #include "display/display_server.h"
 #include "display/mult_display_source.h"
 #include "host/guids.h"
-#include "module/object_allocation.h"
+#include "platform/object_allocation.h"
 
 DisplayServerCalls displayServerCalls = {CLSIDFromProgID, CoCreateInstance};
 

@@ -3,7 +3,7 @@
 #include "contest/contest_module.h"
 #include "host/guids.h"
 #include "module/module_state.h"
-#include "module/object_allocation.h"
+#include "platform/object_allocation.h"
 #include "station/contest_persistence.h"
 
 std::int32_t ClassIndexOf(REFCLSID clsid) { return SameGuid(clsid, CLSID_TorvaneContest) ? kContestClassIndex : -1; }
@@ -14,7 +14,9 @@ ContestModule* CreateContestObject(std::int32_t classIndex, IUnknown* outer, Des
     if (object == nullptr) return nullptr;
     object->persistence = NewObject<ContestPersistence>(object, CLSID_TorvaneContest);
     if (object->persistence == nullptr) {
-        delete object;  // no callback set yet, nothing held: nothing is released or counted
+        // No callback set yet and nothing held: the object goes with nothing released or counted.
+        object->AddRef();
+        object->Release();
         return nullptr;
     }
     object->destroyCallback = onDestroyed;
@@ -22,25 +24,6 @@ ContestModule* CreateContestObject(std::int32_t classIndex, IUnknown* outer, Des
 }
 
 void ContestObjectDestroyed() { --liveObjectCount; }
-
-HRESULT STDMETHODCALLTYPE ContestClassFactory::QueryInterface(REFIID riid, void** ppv) {
-    *ppv = nullptr;
-    if (!SameGuid(riid, IID_IUnknown) && !SameGuid(riid, IID_IClassFactory)) return E_NOINTERFACE;
-    *ppv = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE ContestClassFactory::AddRef() { return static_cast<ULONG>(++referenceCount); }
-
-ULONG STDMETHODCALLTYPE ContestClassFactory::Release() {
-    const std::int32_t count = --referenceCount;
-    if (count == 0) {
-        delete this;
-        return 0;
-    }
-    return static_cast<ULONG>(count);
-}
 
 HRESULT STDMETHODCALLTYPE ContestClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** ppv) {
     *ppv = nullptr;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "contest/contest_module_base.h"
-#include "platform/com.h"
+#include "platform/com_object.h"
 
 #include <cstdint>
 
@@ -21,24 +21,19 @@ ContestModule* CreateContestObject(std::int32_t classIndex, IUnknown* outer, Des
 // The destroy callback of every object made by CreateInstance.
 void ContestObjectDestroyed();
 
-class ContestClassFactory final : public IClassFactory {
+// IUnknown and IClassFactory give the factory itself, with a reference added.
+class ContestClassFactory final : public SingleInterfaceObject<IClassFactory, IID_IClassFactory> {
 public:
-    explicit ContestClassFactory(std::int32_t classIndex) : classIndex(classIndex) {}
-    virtual ~ContestClassFactory() = default;
+    // Count 0: the creator takes the first reference.
+    explicit ContestClassFactory(std::int32_t classIndex) : SingleInterfaceObject(0), classIndex(classIndex) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
+    // A new contest object answering `riid`, counted as live; no aggregation.
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override;
+    // Counts locks that keep the DLL loaded.
     HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
 
-    std::int32_t referenceCount = 0;
     const std::int32_t classIndex;
-};
 
-extern "C" {
-HRESULT STDMETHODCALLTYPE DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv);
-HRESULT STDMETHODCALLTYPE DllCanUnloadNow();
-HRESULT STDMETHODCALLTYPE DllRegisterServer();
-HRESULT STDMETHODCALLTYPE DllUnregisterServer();
-}
+private:
+    ~ContestClassFactory() override = default;
+};

@@ -1,5 +1,5 @@
 // The DLL's entry point: it only keeps the instance handle for loading our resources.
-#include "module/module_state.h"
+#include "platform/module_instance.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID) {
     moduleInstance = instance;

@@ -1,6 +1,7 @@
 #include "station/contest_persistence.h"
 
 #include "contest/contest_module.h"
+#include "contest/contest_parts.h"
 
 const OLECHAR kStreamName[] = OLESTR("Torvane");
 
@@ -35,3 +36,7 @@ HRESULT ContestPersistence::SaveFields(IStream* stream) {
     if (SUCCEEDED(result)) result = number;
     return result;
 }
+
+IPersistStorage* PersistenceInterface(ContestPersistence* persistence) { return persistence; }
+
+void DeletePersistence(ContestPersistence* persistence) { delete persistence; }

@@ -3,7 +3,7 @@
 #include "contest/bounded_text.h"
 #include "contest/contest_module.h"
 #include "contest/contest_tables.h"
-#include "module/module_state.h"
+#include "platform/module_instance.h"
 #include "resources/strings.h"
 
 #include <algorithm>

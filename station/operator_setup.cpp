@@ -2,7 +2,7 @@
 // the check that both are there, and the station's call sign handed over by the host.
 #include "contest/bounded_text.h"
 #include "contest/contest_module.h"
-#include "module/module_state.h"
+#include "platform/module_instance.h"
 #include "resources/strings.h"
 #include "station/setup_dialog.h"
 

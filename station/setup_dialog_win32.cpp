@@ -3,7 +3,7 @@
 #include "station/setup_dialog.h"
 
 #include "contest/contest_module.h"
-#include "module/module_state.h"
+#include "platform/module_instance.h"
 #include "resources/strings.h"
 
 namespace {

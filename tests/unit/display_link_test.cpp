@@ -2,7 +2,8 @@
 // window, what the source answers, and who releases what when the contest object goes away.
 #include "display/mult_display_source.h"
 #include "host/guids.h"
-#include "module/object_allocation.h"
+#include "module/exports.h"
+#include "platform/object_allocation.h"
 #include "tests/fakes/contest_fixture.h"
 #include "tests/fakes/fake_display_server.h"
 #include "tests/fakes/vtable_call.h"

@@ -10,7 +10,7 @@ struct AllocationSeam {
     long failAt = -1;      // the allocation with this number (counting from 0) fails; -1: none
 };
 
-extern AllocationSeam allocationSeam;
+inline AllocationSeam allocationSeam;
 
 template <class T, class... Args>
 T* NewObject(Args&&... args) {
