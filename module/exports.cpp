@@ -20,19 +20,14 @@ extern "C" HRESULT STDMETHODCALLTYPE DllUnregisterServer() {
 }
 
 extern "C" HRESULT STDMETHODCALLTYPE DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv) {
+    *ppv = nullptr;
     const std::int32_t classIndex = ClassIndexOf(rclsid);
-    if (classIndex == -1) {
-        *ppv = nullptr;
-        return E_FAIL;
-    }
-    if (!SameGuid(riid, IID_IUnknown) && !SameGuid(riid, IID_IClassFactory)) {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
+    if (classIndex == -1) return E_FAIL;
+    if (!SameGuid(riid, IID_IUnknown) && !SameGuid(riid, IID_IClassFactory)) return E_NOINTERFACE;
     auto* factory = NewObject<ContestClassFactory>(classIndex);
-    *ppv = static_cast<IClassFactory*>(factory);
     if (factory == nullptr) return E_OUTOFMEMORY;
     factory->AddRef();
+    *ppv = static_cast<IClassFactory*>(factory);
     return S_OK;
 }
 

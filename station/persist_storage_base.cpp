@@ -13,12 +13,11 @@ void KeepFirstFailure(HRESULT& kept, HRESULT result) {
 }  // namespace
 
 HRESULT STDMETHODCALLTYPE PersistStorageBase::QueryInterface(REFIID riid, void** ppv) {
-    if (SameGuid(riid, IID_IPersistStorage)) {
-        *ppv = static_cast<IPersistStorage*>(this);
-        AddRef();
-        return S_OK;
-    }
-    return owner->QueryInterface(riid, ppv);
+    *ppv = nullptr;
+    if (!SameGuid(riid, IID_IPersistStorage)) return owner->QueryInterface(riid, ppv);
+    AddRef();
+    *ppv = static_cast<IPersistStorage*>(this);
+    return S_OK;
 }
 
 ULONG STDMETHODCALLTYPE PersistStorageBase::AddRef() { return owner->AddRef(); }
