@@ -1,7 +1,6 @@
 // The registry entries that make a contest module known: its in-process server class under
 // HKEY_CLASSES_ROOT (Wine and COM read classes only there) and its line in Karvel's list of
-// installed contests. One table of keys serves both writing and removal, so removal takes away
-// exactly what was written.
+// installed contests.
 #pragma once
 
 #include "platform/com.h"

@@ -5,6 +5,7 @@
 #include "hostsim/multdisp/display_manager.h"
 #include "hostsim/multdisp/display_window.h"
 #include "hostsim/multdisp/server_state.h"
+#include "hostsim/registry_keys.h"
 
 #include <new>
 #include <string>
@@ -57,46 +58,16 @@ public:
 
 ManagerFactory managerFactory;
 
-struct RegistryEntry {
-    std::string path;              // under HKEY_CLASSES_ROOT
-    const char* valueName;         // NULL: the key's default value
-    std::string text;
-};
-
-// Parents before children: written in this order, removed in the reverse one.
-std::vector<RegistryEntry> ServerEntries(const std::string& modulePath) {
+// The ProgID that names the class, and the class that names this DLL, all under HKEY_CLASSES_ROOT.
+std::vector<RegistryKey> ServerKeys(const std::string& modulePath) {
     const std::string classKey = std::string("CLSID\\") + kClsidText;
     return {
-        {kProgId, nullptr, kDescription},
-        {std::string(kProgId) + "\\CLSID", nullptr, kClsidText},
-        {classKey, nullptr, kDescription},
-        {classKey + "\\InprocServer32", nullptr, modulePath},
-        {classKey + "\\InprocServer32", "ThreadingModel", "Apartment"},
-        {classKey + "\\ProgID", nullptr, kProgId},
+        {HKEY_CLASSES_ROOT, kProgId, {{nullptr, kDescription}}},
+        {HKEY_CLASSES_ROOT, std::string(kProgId) + "\\CLSID", {{nullptr, kClsidText}}},
+        {HKEY_CLASSES_ROOT, classKey, {{nullptr, kDescription}}},
+        {HKEY_CLASSES_ROOT, classKey + "\\InprocServer32", {{nullptr, modulePath}, {"ThreadingModel", "Apartment"}}},
+        {HKEY_CLASSES_ROOT, classKey + "\\ProgID", {{nullptr, kProgId}}},
     };
-}
-
-LSTATUS WriteEntry(const RegistryEntry& entry) {
-    HKEY key = nullptr;
-    LSTATUS status = RegCreateKeyExA(HKEY_CLASSES_ROOT, entry.path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                                     nullptr);
-    if (status != ERROR_SUCCESS) return status;
-    status = RegSetValueExA(key, entry.valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(entry.text.c_str()),
-                            static_cast<DWORD>(entry.text.size() + 1));
-    RegCloseKey(key);
-    return status;
-}
-
-// Every key that the entries name, deepest first; a key already gone is no failure.
-HRESULT RemoveEntries() {
-    const std::vector<RegistryEntry> entries = ServerEntries("");
-    LSTATUS first = ERROR_SUCCESS;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->valueName != nullptr) continue;  // a value of a key that is removed anyway
-        const LSTATUS status = RegDeleteKeyA(HKEY_CLASSES_ROOT, entry->path.c_str());
-        if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND && first == ERROR_SUCCESS) first = status;
-    }
-    return HRESULT_FROM_WIN32(first);
 }
 
 }  // namespace
@@ -120,14 +91,10 @@ extern "C" HRESULT STDMETHODCALLTYPE DllRegisterServer() {
     char path[MAX_PATH] = "";
     const DWORD length = GetModuleFileNameA(serverInstance, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return E_FAIL;
-    for (const RegistryEntry& entry : ServerEntries(path)) {
-        const LSTATUS status = WriteEntry(entry);
-        if (status != ERROR_SUCCESS) {
-            RemoveEntries();
-            return HRESULT_FROM_WIN32(status);
-        }
-    }
-    return S_OK;
+    return WriteRegistryKeys(ServerKeys(path));
 }
 
-extern "C" HRESULT STDMETHODCALLTYPE DllUnregisterServer() { return RemoveEntries(); }
+// A key already gone is no failure: unregistering twice succeeds.
+extern "C" HRESULT STDMETHODCALLTYPE DllUnregisterServer() {
+    return RemoveRegistryKeys(ServerKeys(""), MissingKey::kIsFine);
+}

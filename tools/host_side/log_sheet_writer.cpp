@@ -1,7 +1,7 @@
-#include "hostsim/score-log/log_sheet_writer.h"
+#include "tools/host_side/log_sheet_writer.h"
 
 #include "host/guids.h"
-#include "hostsim/score-log/com_ptr.h"
+#include "tools/host_side/com_ptr.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTextSize = 64;     // the module writes at most 15 bytes into a column text
+constexpr int kContestNameSize = 15;  // what GetContestName writes
 constexpr int kFooterSize = 200;
 
 std::string Trimmed(const char* text) {
@@ -39,7 +39,7 @@ public:
     }
 
     void Write(const std::deque<LoggedQso>& qsos, int& pages) {
-        char name[kTextSize] = "", ownCall[kTextSize] = "";
+        char name[kContestNameSize] = "", ownCall[kColumnTextSize] = "";
         report_->GetContestName(name);
         report_->FormatSentColumn(nullptr, 0, ownCall);
         const int pageCount = static_cast<int>((qsos.size() + kQsosPerPage - 1) / kQsosPerPage);
@@ -65,7 +65,7 @@ public:
 private:
     void WriteHeadings(QsoRecord* record) {
         std::string line = "   #  Band  ";
-        char text[kTextSize];
+        char text[kColumnTextSize];
         for (int column = 0; column < sentCount_; ++column) {
             report_->FormatSentColumn(record, column, text);
             line += Heading(TitleOf(column), std::strlen(text));
@@ -82,7 +82,7 @@ private:
         const char* band = record->band < bandCount_ ? bands_[record->band].name : "--";
         std::fprintf(file_, "%4u  %-4s  ", static_cast<unsigned>(number), band);
         std::string line;
-        char text[kTextSize];
+        char text[kColumnTextSize];
         for (int column = 0; column < sentCount_; ++column) {
             report_->FormatSentColumn(record, column, text);
             line += text;

@@ -3,14 +3,14 @@
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "hostsim/karvcore/karvcore.h"
-#include "hostsim/score-log/cabrillo_reader.h"
-#include "hostsim/score-log/com_ptr.h"
-#include "hostsim/score-log/host_log.h"
-#include "hostsim/score-log/log_replay.h"
-#include "hostsim/score-log/log_sheet_writer.h"
-#include "hostsim/score-log/operator_setup.h"
-#include "hostsim/score-log/score_display.h"
-#include "hostsim/score-log/score_report.h"
+#include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/com_ptr.h"
+#include "tools/host_side/host_log.h"
+#include "tools/host_side/log_replay.h"
+#include "tools/host_side/log_sheet_writer.h"
+#include "tools/host_side/operator_setup.h"
+#include "tools/host_side/score_display.h"
+#include "tools/score-log/score_report.h"
 
 #include <cctype>
 #include <cstdio>
@@ -73,7 +73,7 @@ std::string CabrilloContestName(const char* displayName) {
 }
 
 std::string SentColumn(IContestReport* report, int column) {
-    char text[64] = "";
+    char text[kColumnTextSize] = "";
     report->FormatSentColumn(nullptr, column, text);
     std::string trimmed(text);
     while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();

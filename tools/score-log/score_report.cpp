@@ -1,4 +1,4 @@
-#include "hostsim/score-log/score_report.h"
+#include "tools/score-log/score_report.h"
 
 namespace {
 constexpr int kMultiplierColumn = 1;  // the score display column the module titles and counts in

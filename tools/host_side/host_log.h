@@ -10,11 +10,9 @@
 #include <string>
 #include <utility>
 
-constexpr int kExchangeBufferSize = 40;  // the column table covers bytes 0 to 35
-
 struct LoggedQso {
     QsoRecord record{};
-    char exchange[kExchangeBufferSize] = {};
+    char exchange[kExchangeExtent] = {};  // all the module may touch, and no more, as in Karvel
     int line = 0;  // in the log file
 };
 

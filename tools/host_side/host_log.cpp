@@ -1,4 +1,4 @@
-#include "hostsim/score-log/host_log.h"
+#include "tools/host_side/host_log.h"
 
 #include <cstring>
 

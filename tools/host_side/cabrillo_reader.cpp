@@ -1,4 +1,4 @@
-#include "hostsim/score-log/cabrillo_reader.h"
+#include "tools/host_side/cabrillo_reader.h"
 
 #include <cctype>
 #include <cerrno>

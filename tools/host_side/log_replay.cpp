@@ -1,19 +1,17 @@
-#include "hostsim/score-log/log_replay.h"
+#include "tools/host_side/log_replay.h"
 
 #include "host/guids.h"
-#include "hostsim/score-log/com_ptr.h"
+#include "tools/host_side/com_ptr.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr int kMessageSize = 128;  // the module writes at most 100 bytes
-
 // The place of a column in the exchange buffer, found by its title in the module's table.
 struct Field {
     int offset = -1, width = 0;
     const char* title = "";
-    bool Found() const { return offset >= 0 && width > 0 && offset + width <= kExchangeBufferSize; }
+    bool Found() const { return offset >= 0 && width > 0 && offset + width <= kExchangeExtent; }
     std::string Read(const char* exchange) const {
         return std::string(exchange + offset, strnlen(exchange + offset, width));
     }
@@ -82,8 +80,8 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
 
         // The operator types the call: the module may fill in the name and number.
         std::int32_t verdict = 0;
-        char message[kMessageSize] = "";
-        contest->CheckEntry(&entry.record, kCallSignColumnOffset, &verdict, 1, message);
+        char message[kCheckMessageSize] = "";
+        contest->CheckEntry(&entry.record, kCallSignColumnOffset, &verdict, kCheckCallSign, message);
         const std::string filledName = name.Read(entry.exchange), filledNumber = number.Read(entry.exchange);
         if ((!filledName.empty() || !filledNumber.empty()) && (filledName != qso.name || filledNumber != qso.number))
             result.differences.push_back({qso.line, qso.call, qso.name, qso.number, filledName, filledNumber});

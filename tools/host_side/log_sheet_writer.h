@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host/contest_interfaces.h"
-#include "hostsim/score-log/host_log.h"
+#include "tools/host_side/host_log.h"
 
 #include <deque>
 #include <string>

@@ -1,8 +1,8 @@
-#include "hostsim/score-log/operator_setup.h"
+#include "tools/host_side/operator_setup.h"
 
 #include "host/guids.h"
-#include "hostsim/score-log/com_ptr.h"
-#include "hostsim/score-log/setup_dialog_driver.h"
+#include "tools/host_side/com_ptr.h"
+#include "tools/host_side/setup_dialog_driver.h"
 
 #include <cstdio>
 #include <vector>

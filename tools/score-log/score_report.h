@@ -2,8 +2,8 @@
 // totals and claimed score against the log's own claim, the fill-in differences, what was skipped.
 #pragma once
 
-#include "hostsim/score-log/log_replay.h"
-#include "hostsim/score-log/score_display.h"
+#include "tools/host_side/log_replay.h"
+#include "tools/host_side/score_display.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "hostsim/score-log/setup_dialog_driver.h"
+#include "tools/host_side/setup_dialog_driver.h"
 
 #include "resources/strings.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "host/contest_interfaces.h"
-#include "hostsim/score-log/cabrillo_reader.h"
-#include "hostsim/score-log/host_log.h"
+#include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/host_log.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "hostsim/score-log/score_display.h"
+#include "tools/host_side/score_display.h"
 
 #include <new>
 
