@@ -129,7 +129,7 @@ struct LoggedQso {
         record.status = kCountedStatus;
     }
     QsoRecord record;
-    char exchange[36];
+    char exchange[kExchangeExtent];
 };
 
 // Registers the stand-in display server for its lifetime, as an installer would.
