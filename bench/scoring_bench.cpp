@@ -363,9 +363,17 @@ long AllocationsPerLog() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of all benchmarks run interleaved in random order, so that a burst of other
+    // work on a shared machine falls on ours and the baselines alike rather than on one group;
+    // the fastest repetition of each is then compared. A later flag on the command line wins.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    args.push_back(nullptr);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     fake_karvcore::Reset();  // each session hands its own score display to the host library
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     std::printf("examples/sample.log: %zu QSOs read, %ld multipliers and a score of %ld expected\n",
                 Sample().log.size(), Sample().multipliers, Sample().score);
     if (!BaselinesAgree()) {
