@@ -102,7 +102,8 @@ public:
             keyField[0] = '\0';
         } else if (fieldOffset == kCallSignColumnOffset) {
             if (earlier != nullptr && keyField[0] == '\0') {
-                CopyBounded(exchange + layout_.nameOffset, earlier->exchange + layout_.nameOffset, layout_.nameWidth - 1);
+                CopyBounded(exchange + layout_.nameOffset, earlier->exchange + layout_.nameOffset,
+                            layout_.nameWidth - 1);
                 CopyBounded(exchange + layout_.idSpcOffset, earlier->exchange + layout_.idSpcOffset,
                             layout_.idSpcWidth - 1);
             }
@@ -120,7 +121,8 @@ public:
             const std::int32_t* const count = key[0] != '\0' ? table_.Find(key) : nullptr;
             const bool isNew = count == nullptr || *count == 0;
             result = isNew ? 1 : 0;
-            if (isNew && flags == kCallSignEntry) LoadStringA(moduleInstance, IDS_NEW_MULTIPLIER, message, kMessageSize);
+            if (isNew && flags == kCallSignEntry)
+                LoadStringA(moduleInstance, IDS_NEW_MULTIPLIER, message, kMessageSize);
         }
         *verdict = result;
         return S_OK;

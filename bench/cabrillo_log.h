@@ -52,6 +52,7 @@ inline long ExpectedResult(const std::string& path, const std::string& name) {
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line))
-        if (line.compare(0, name.size() + 1, name + " ") == 0) return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
+        if (line.compare(0, name.size() + 1, name + " ") == 0)
+            return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
     return -1;
 }

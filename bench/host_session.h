@@ -26,7 +26,8 @@ enum class HostLogKind {
 
 inline std::vector<std::unique_ptr<TestQso>> MakeQsos(const std::vector<SampleQso>& log) {
     std::vector<std::unique_ptr<TestQso>> qsos;
-    for (const auto& entry : log) qsos.push_back(std::make_unique<TestQso>(entry.call.c_str(), entry.band, entry.status));
+    for (const auto& entry : log)
+        qsos.push_back(std::make_unique<TestQso>(entry.call.c_str(), entry.band, entry.status));
     return qsos;
 }
 
