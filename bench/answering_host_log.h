@@ -23,7 +23,7 @@ public:
     HRESULT STDMETHODCALLTYPE HostSlot4() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE HostSlot5() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetQso(std::uint32_t, QsoRecord** record) override {
-        *record = &earlier_;
+        *record = earlier_.record();
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE HostSlot7() override { return E_NOTIMPL; }

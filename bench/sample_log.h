@@ -2,6 +2,8 @@
 // work each of them several times, in a fixed random order.
 #pragma once
 
+#include "host/qso_record.h"
+
 #include <algorithm>
 #include <random>
 #include <set>
@@ -10,7 +12,8 @@
 
 struct SampleQso {
     std::string call;
-    int band;
+    int band;                       // row of the band table; 6 and above: no contest band
+    char status = kCountedStatus;   // 'D' for a dupe, which the host hands over as not counted
 };
 
 // `count` distinct calls: a one- or two-letter prefix, a digit, a suffix of one to three
@@ -37,7 +40,7 @@ inline std::vector<SampleQso> SampleLog(const std::vector<std::string>& calls, i
     std::mt19937 rng(seed);
     std::vector<SampleQso> log;
     for (const auto& call : calls)
-        for (int i = 0; i < perCall; ++i) log.push_back({call, static_cast<int>(rng() % 6)});
+        for (int i = 0; i < perCall; ++i) log.push_back({call, static_cast<int>(rng() % 6), kCountedStatus});
     std::shuffle(log.begin(), log.end(), rng);
     return log;
 }
