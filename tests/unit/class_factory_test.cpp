@@ -7,8 +7,8 @@
 #include "module/object_allocation.h"
 #include "tests/fakes/counting_unknown.h"
 #include "tests/fakes/fake_karvcore.h"
-#include "tests/fakes/vtable_call.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 
 #include <gtest/gtest.h>
 

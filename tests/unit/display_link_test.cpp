@@ -5,7 +5,7 @@
 #include "module/object_allocation.h"
 #include "tests/fakes/contest_fixture.h"
 #include "tests/fakes/fake_display_server.h"
-#include "tests/fakes/vtable_call.h"
+#include "tests/support/vtable_call.h"
 
 #include <deque>
 #include <memory>

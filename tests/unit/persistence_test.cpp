@@ -6,8 +6,8 @@
 #include "tests/fakes/contest_fixture.h"
 #include "tests/fakes/held_module.h"
 #include "tests/fakes/memory_storage.h"
-#include "tests/fakes/vtable_call.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // independent reader in docfile_reader_test.sh.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
+#include "tests/support/hresult.h"
 #include "tests/wine/support/docfile.h"
-#include "tests/fakes/hresult.h"
 #include "tests/wine/support/test_files.h"
 #include "tests/wine/support/torvane_dll.h"
 

@@ -2,10 +2,10 @@
 // RunSetup on this thread and driven from a second one, and the warning of ValidateSetup.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
-#include "tests/fakes/vtable_call.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 #include "tests/wine/support/dialog_driver.h"
 #include "tests/wine/support/docfile.h"
-#include "tests/fakes/hresult.h"
 #include "tests/wine/support/torvane_dll.h"
 
 #include <gtest/gtest.h>
