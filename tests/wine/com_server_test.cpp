@@ -125,7 +125,7 @@ protected:
                                    nullptr, &server),
                   ERROR_SUCCESS);
         ASSERT_EQ(server, dll.Path());
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        ASSERT_HR(S_OK, CoInitialize(nullptr));
     }
     void TearDown() override {
         CoUninitialize();
