@@ -125,6 +125,7 @@ TEST_F(SetupDialog, OpensWithTheStoredFieldsAndTheFocusOnTheName) {
         GetCurrentDirectoryA(MAX_PATH, directory);
         const std::string artifacts = std::string(directory) + "\\..\\artifacts";
         CreateDirectoryA(artifacts.c_str(), nullptr);  // fails harmlessly when it exists
+        EXPECT_TRUE(WaitUntilDrawn(dialog)) << "the dialog's labels and buttons never showed on the screen";
         EXPECT_TRUE(CaptureScreen(artifacts + "\\setup-dialog.png")) << "no screenshot of the dialog";
         Press(dialog, IDCANCEL);
     });
