@@ -14,10 +14,13 @@ if [ "${1:-}" = "--keep-display" ]; then
     shift
 fi
 
+# Wine's environment for everything the command runs; set here and nowhere else.
 export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win32
+# What the win32 tests look for before they start Wine (cmake/check-wine-session.sh).
+export TORVANE_WINE_SESSION=$prefix
 
 xvfb_pid=
 cleanup() {

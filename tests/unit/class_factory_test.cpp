@@ -8,8 +8,8 @@
 #include "platform/object_allocation.h"
 #include "tests/fakes/counting_unknown.h"
 #include "tests/fakes/fake_karvcore.h"
-#include "tests/fakes/vtable_call.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,12 @@ using Calls = std::vector<std::string>;
 
 const IID kUnlistedIid = {0x0F1E2D3C, 0x4B5A, 0x6978, {0x87, 0x96, 0xA5, 0xB4, 0xC3, 0xD2, 0xE1, 0xF0}};
 const CLSID kOtherClass = {0xAB158DE1, 0x5568, 0x404E, {0xA8, 0xEA, 0xD8, 0xDE, 0x9A, 0x2F, 0xB4, 0x28}};
+
+// An interface identifier and the name a failure shows for it.
+struct NamedIid {
+    const char* name;
+    const IID* iid;
+};
 
 // Factory positions, called as the host does.
 constexpr int kCreateInstance = 3;
@@ -92,12 +98,12 @@ TEST_F(ClassFactory, RequestsThatMakeNoFactoryAllocateNothing) {
 }
 
 TEST_F(ClassFactory, ClassObjectIsAnsweredForIUnknownAndIClassFactoryWithCountOne) {
-    const IID* asked[] = {&IID_IUnknown, &IID_IClassFactory};
-    for (const IID* iid : asked) {
-        SCOPED_TRACE(iid == &IID_IUnknown ? "IUnknown" : "IClassFactory");
+    const NamedIid asked[] = {{"IUnknown", &IID_IUnknown}, {"IClassFactory", &IID_IClassFactory}};
+    for (const NamedIid& row : asked) {
+        SCOPED_TRACE(row.name);
         const long allocations = allocationSeam.allocations;
         void* ppv = nullptr;
-        ASSERT_HR(S_OK, DllGetClassObject(CLSID_TorvaneContest, *iid, &ppv));
+        ASSERT_HR(S_OK, DllGetClassObject(CLSID_TorvaneContest, *row.iid, &ppv));
         ASSERT_NE(ppv, nullptr);
         auto* made = static_cast<ContestClassFactory*>(static_cast<IClassFactory*>(ppv));
         EXPECT_EQ(made->referenceCount, 1);
@@ -126,17 +132,19 @@ TEST_F(ClassFactory, EveryCallMakesANewFactory) {
 
 TEST_F(ClassFactory, FactoryQueryInterface) {
     GetFactory();
-    const IID* answered[] = {&IID_IUnknown, &IID_IClassFactory};
-    for (const IID* iid : answered) {
+    const NamedIid answered[] = {{"IUnknown", &IID_IUnknown}, {"IClassFactory", &IID_IClassFactory}};
+    for (const NamedIid& row : answered) {
+        SCOPED_TRACE(row.name);
         void* ppv = nullptr;
-        EXPECT_HR(S_OK, CallSlot<HRESULT>(factory, 0, iid, &ppv));
+        EXPECT_HR(S_OK, CallSlot<HRESULT>(factory, 0, row.iid, &ppv));
         EXPECT_EQ(ppv, static_cast<void*>(factory));
         EXPECT_EQ(CallSlot<ULONG>(factory, 2), 1u) << "the query added one reference";
     }
-    const IID* refused[] = {&IID_IPersist, &IID_IContest, &kUnlistedIid};
-    for (const IID* iid : refused) {
+    const NamedIid refused[] = {{"IPersist", &IID_IPersist}, {"IContest", &IID_IContest}, {"unlisted", &kUnlistedIid}};
+    for (const NamedIid& row : refused) {
+        SCOPED_TRACE(row.name);
         void* ppv = &ppv;
-        EXPECT_HR(E_NOINTERFACE, CallSlot<HRESULT>(factory, 0, iid, &ppv));
+        EXPECT_HR(E_NOINTERFACE, CallSlot<HRESULT>(factory, 0, row.iid, &ppv));
         EXPECT_EQ(ppv, nullptr);
         EXPECT_EQ(CallSlot<ULONG>(factory, 1), 2u);
         EXPECT_EQ(CallSlot<ULONG>(factory, 2), 1u);
@@ -147,10 +155,7 @@ TEST_F(ClassFactory, FactoryQueryInterface) {
 
 TEST_F(ClassFactory, CreatedObjectLivesByTheReferenceHandedOutAndKeepsTheDllLoaded) {
     GetFactory();
-    const struct {
-        const char* name;
-        const IID* iid;
-    } answered[] = {{"IContest", &IID_IContest},
+    const NamedIid answered[] = {{"IContest", &IID_IContest},
                     {"IUnknown", &IID_IUnknown},
                     {"IPersistStorage", &IID_IPersistStorage},
                     {"IContestForms", &IID_IContestForms},
@@ -182,10 +187,12 @@ TEST_F(ClassFactory, LiveCountFollowsEveryObject) {
     GetFactory();
     void* objects[3] = {};
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("creating object " + std::to_string(i));
         ASSERT_HR(S_OK, CreateInstance(nullptr, IID_IContest, &objects[i]));
         EXPECT_EQ(liveObjectCount, i + 1);
     }
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("releasing object " + std::to_string(i));
         EXPECT_HR(S_FALSE, DllCanUnloadNow());
         CallSlot<ULONG>(objects[i], 2);
         EXPECT_EQ(liveObjectCount, 2 - i);
@@ -195,10 +202,12 @@ TEST_F(ClassFactory, LiveCountFollowsEveryObject) {
 
 TEST_F(ClassFactory, IdentifierOutsideTheMapDestroysTheNewObjectAgain) {
     GetFactory();
-    const IID* refused[] = {&IID_IPersist, &IID_IClassFactory, &kUnlistedIid};
-    for (const IID* iid : refused) {
+    const NamedIid refused[] = {
+        {"IPersist", &IID_IPersist}, {"IClassFactory", &IID_IClassFactory}, {"unlisted", &kUnlistedIid}};
+    for (const NamedIid& row : refused) {
+        SCOPED_TRACE(row.name);
         void* ppv = &ppv;
-        EXPECT_HR(E_NOINTERFACE, CreateInstance(nullptr, *iid, &ppv));
+        EXPECT_HR(E_NOINTERFACE, CreateInstance(nullptr, *row.iid, &ppv));
         EXPECT_EQ(ppv, nullptr);
         EXPECT_EQ(liveObjectCount, 0);
         EXPECT_HR(S_OK, DllCanUnloadNow());
@@ -263,8 +272,9 @@ TEST_F(ClassFactory, CreateInstanceThatCannotAllocateGivesOutOfMemoryWithCountsU
 
 TEST_F(ClassFactory, CreateContestObjectForAnotherClassIndexMakesNothing) {
     for (const std::int32_t classIndex : {2, 0, -1}) {
+        SCOPED_TRACE("class index " + std::to_string(classIndex));
         const long allocations = allocationSeam.allocations;
-        EXPECT_EQ(CreateContestObject(classIndex, nullptr, CountCallback), nullptr) << classIndex;
+        EXPECT_EQ(CreateContestObject(classIndex, nullptr, CountCallback), nullptr);
         EXPECT_EQ(allocationSeam.allocations, allocations);
     }
     EXPECT_EQ(callbackRuns, 0);

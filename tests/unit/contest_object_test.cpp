@@ -10,8 +10,8 @@
 #include "tests/fakes/fake_karvcore.h"
 #include "tests/fakes/recording_score_display.h"
 #include "tests/fakes/test_qso.h"
-#include "tests/fakes/vtable_call.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tests/fakes/contest_fixture.h"
 #include "tests/fakes/held_module.h"
 #include "tests/fakes/memory_storage.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/hresult.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include "platform/object_allocation.h"
 #include "tests/fakes/contest_fixture.h"
 #include "tests/fakes/fake_display_server.h"
-#include "tests/fakes/vtable_call.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 
 #include <deque>
 #include <memory>
@@ -28,12 +29,6 @@ const ServerCalls kFirstShow = {
     "SetSource",
     "manager.Slot4",
 };
-
-std::string Hex(HRESULT hr) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(hr));
-    return text;
-}
 
 class DisplayLink : public ContestFixture {
 protected:
@@ -68,7 +63,7 @@ protected:
     }
     const char* ItemText(IMultDisplaySource* source, std::uint32_t index) {
         const char* text = nullptr;
-        EXPECT_EQ(CallSlot<HRESULT>(source, kGetItemTextSlot, index, &text), S_OK);
+        EXPECT_HR(S_OK, CallSlot<HRESULT>(source, kGetItemTextSlot, index, &text));
         return text;
     }
 
@@ -81,7 +76,7 @@ class FirstShow : public DisplayLink, public ::testing::WithParamInterface<bool>
 TEST_P(FirstShow, OpensManagerWindowAndSourceInOrder) {
     const bool keepsSource = GetParam();
     server.window.keepsSource = keepsSource;
-    EXPECT_EQ(Show(), S_OK);
+    EXPECT_HR(S_OK, Show());
     EXPECT_EQ(server.TakeCalls(), kFirstShow);
     ASSERT_NE(Source(), nullptr);
     EXPECT_EQ(module->displaySource->referenceCount, keepsSource ? 2 : 1) << "1 + the window's references";
@@ -99,7 +94,7 @@ TEST_F(DisplayLink, LaterShowsOnlyRaiseTheWindow) {
     Show();
     server.TakeCalls();
     for (int n = 0; n < 2; ++n) {
-        EXPECT_EQ(Show(), S_OK);
+        EXPECT_HR(S_OK, Show());
         EXPECT_EQ(server.TakeCalls(), ServerCalls{"manager.Slot4"});
     }
 }
@@ -117,8 +112,7 @@ class ServerOutOfReach : public DisplayLink, public ::testing::WithParamInterfac
 TEST_P(ServerOutOfReach, ShowsNothingAndTriesAgainNextTime) {
     GetParam().setBroken(server, true);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const HRESULT hr = Show();
-        EXPECT_EQ(hr, S_OK) << Hex(hr);
+        EXPECT_HR(S_OK, Show());
         EXPECT_EQ(server.TakeCalls(), GetParam().failedShow) << "attempt " << attempt;
         EXPECT_EQ(module->displayManager, nullptr);
         EXPECT_EQ(server.manager.references, 1);
@@ -127,7 +121,7 @@ TEST_P(ServerOutOfReach, ShowsNothingAndTriesAgainNextTime) {
     EXPECT_TRUE(server.TakeCalls().empty()) << "no display, no notification";
 
     GetParam().setBroken(server, false);
-    EXPECT_EQ(Show(), S_OK);
+    EXPECT_HR(S_OK, Show());
     auto opened = kFirstShow;
     opened[5] = "SetItemCount(1)";
     EXPECT_EQ(server.TakeCalls(), opened);
@@ -146,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DisplayLink, ManagerWithoutWindowIsKeptAndOnlyRaised) {
     server.manager.givesWindow = false;
-    EXPECT_EQ(Show(), S_OK);
+    EXPECT_HR(S_OK, Show());
     EXPECT_EQ(server.TakeCalls(), (ServerCalls{"CLSIDFromProgID(karvel.multdisp)",
                                                "CoCreateInstance(ctx 7, IID_IMultDisplayManager)",
                                                "CreateDisplay(1,0,IID_IMultDisplayWindow)", "manager.Slot4"}));
     server.manager.givesWindow = true;  // CreateDisplay is not asked again, even when it would work
     for (int n = 0; n < 2; ++n) {
-        EXPECT_EQ(Show(), S_OK);
+        EXPECT_HR(S_OK, Show());
         EXPECT_EQ(server.TakeCalls(), ServerCalls{"manager.Slot4"});
     }
     Work("K1ABC");
@@ -163,7 +157,7 @@ TEST_F(DisplayLink, ManagerWithoutWindowIsKeptAndOnlyRaised) {
 
 TEST_F(DisplayLink, SourceThatCannotBeAllocatedIsTriedAgainWithTheTitle) {
     allocationSeam.failAt = allocationSeam.allocations;
-    EXPECT_EQ(Show(), S_OK);
+    EXPECT_HR(S_OK, Show());
     EXPECT_EQ(server.TakeCalls(),
               (ServerCalls{"CLSIDFromProgID(karvel.multdisp)", "CoCreateInstance(ctx 7, IID_IMultDisplayManager)",
                            "CreateDisplay(1,0,IID_IMultDisplayWindow)", "SetTitle(Callsigns)", "manager.Slot4"}));
@@ -172,7 +166,7 @@ TEST_F(DisplayLink, SourceThatCannotBeAllocatedIsTriedAgainWithTheTitle) {
     Work("K1ABC");
     EXPECT_TRUE(server.TakeCalls().empty()) << "no source, no notification";
 
-    EXPECT_EQ(Show(), S_OK);
+    EXPECT_HR(S_OK, Show());
     EXPECT_EQ(server.TakeCalls(), (ServerCalls{"SetTitle(Callsigns)", "window.AddRef", "SetItemCount(1)", "Slot5(1)",
                                                "SetSource", "manager.Slot4"}));
     EXPECT_NE(Source(), nullptr);
@@ -181,8 +175,7 @@ TEST_F(DisplayLink, SourceThatCannotBeAllocatedIsTriedAgainWithTheTitle) {
 TEST_F(DisplayLink, ResultsOfTheServerAreIgnored) {
     server.manager.result = E_FAIL;
     server.window.result = E_NOTIMPL;
-    const HRESULT hr = Show();
-    EXPECT_EQ(hr, S_OK) << Hex(hr);
+    EXPECT_HR(S_OK, Show());
     EXPECT_EQ(server.TakeCalls(), kFirstShow);
     Work("K1ABC");
     EXPECT_EQ(server.TakeCalls(), (ServerCalls{"SetItemCount(1)", "UpdateItem(0)"}));
@@ -228,7 +221,7 @@ TEST_F(OpenDisplay, ResetLeavesTheWindowItsCountUntilTheTableOutgrowsIt) {
         Work(call.c_str());
         EXPECT_EQ(server.TakeCalls(), ServerCalls{"UpdateItem(" + std::to_string(n) + ")"}) << call;
     }
-    EXPECT_EQ(ItemState(Source(), 5), S_FALSE) << "beyond the table after the reset";
+    EXPECT_HR(S_FALSE, ItemState(Source(), 5)) << "beyond the table after the reset";
     EXPECT_STREQ(ItemText(Source(), 5), "");
     Work("N5");
     EXPECT_EQ(server.TakeCalls(), (ServerCalls{"SetItemCount(6)", "UpdateItem(5)"}));
@@ -254,9 +247,8 @@ TEST_F(OpenDisplay, SourceAnswersFromTheTable) {
         {0x00000100u, S_FALSE, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("index " + Hex(static_cast<HRESULT>(c.index)));
-        const HRESULT state = ItemState(Source(), c.index);
-        EXPECT_EQ(state, c.state) << Hex(state);
+        SCOPED_TRACE(testing::Message() << "index 0x" << std::hex << c.index);
+        EXPECT_HR(c.state, ItemState(Source(), c.index));
         const char* text = ItemText(Source(), c.index);
         ASSERT_NE(text, nullptr);
         EXPECT_STREQ(text, c.text);
@@ -272,15 +264,14 @@ TEST_F(OpenDisplay, SourceAnswersOnlyItsOwnInterfaces) {
     IMultDisplaySource* const source = Source();
     for (const IID* iid : {&IID_IUnknown, &IID_IMultDisplaySource}) {
         void* answer = nullptr;
-        EXPECT_EQ(source->QueryInterface(*iid, &answer), S_OK);
+        EXPECT_HR(S_OK, source->QueryInterface(*iid, &answer));
         EXPECT_EQ(answer, source);
         EXPECT_EQ(module->displaySource->referenceCount, 2);
         EXPECT_EQ(source->Release(), 1u);
     }
     for (const IID* iid : {&IID_IMultDisplayWindow, &IID_IContest, &IID_IPersistStorage}) {
         void* answer = source;
-        const HRESULT hr = source->QueryInterface(*iid, &answer);
-        EXPECT_EQ(hr, E_NOINTERFACE) << Hex(hr);
+        EXPECT_HR(E_NOINTERFACE, source->QueryInterface(*iid, &answer));
         EXPECT_EQ(answer, nullptr);
         EXPECT_EQ(module->displaySource->referenceCount, 1);
     }
@@ -290,12 +281,10 @@ TEST_F(OpenDisplay, SourceAnswersOnlyItsOwnInterfaces) {
 
 TEST_F(OpenDisplay, SourcePositionsFiveAndSixAnswerNotImplemented) {
     std::int16_t shortValue = 77;
-    HRESULT hr = CallSlot<HRESULT>(Source(), kSourceSlot5, 0xCDCDCDCDu, &shortValue);
-    EXPECT_EQ(hr, E_NOTIMPL) << Hex(hr);
+    EXPECT_HR(E_NOTIMPL, CallSlot<HRESULT>(Source(), kSourceSlot5, 0xCDCDCDCDu, &shortValue));
     EXPECT_EQ(shortValue, -1);
     std::int32_t longValue = 77;
-    hr = CallSlot<HRESULT>(Source(), kSourceSlot6, 0xCDCDCDCDu, &longValue);
-    EXPECT_EQ(hr, E_NOTIMPL) << Hex(hr);
+    EXPECT_HR(E_NOTIMPL, CallSlot<HRESULT>(Source(), kSourceSlot6, 0xCDCDCDCDu, &longValue));
     EXPECT_EQ(longValue, 0);
     EXPECT_TRUE(server.TakeCalls().empty());
 }
@@ -342,7 +331,7 @@ TEST_F(DisplayLink, SourceKeptByTheWindowOutlivesItsModule) {
     Show();
     IMultDisplaySource* const source = server.window.source;
     ASSERT_EQ(source, Source());
-    EXPECT_EQ(ItemState(source, 0), S_OK);
+    EXPECT_HR(S_OK, ItemState(source, 0));
     server.TakeCalls();
 
     DestroyModule();
@@ -350,12 +339,12 @@ TEST_F(DisplayLink, SourceKeptByTheWindowOutlivesItsModule) {
     EXPECT_EQ(static_cast<MultDisplaySource*>(source)->referenceCount, 1) << "the module released its reference";
     EXPECT_EQ(static_cast<MultDisplaySource*>(source)->window, nullptr);
     // The table is gone with the module: the source must not read freed memory.
-    EXPECT_EQ(ItemState(source, 0), S_FALSE);
+    EXPECT_HR(S_FALSE, ItemState(source, 0));
     EXPECT_STREQ(ItemText(source, 0), "");
     EXPECT_TRUE(server.TakeCalls().empty()) << "no call to a window it no longer has";
-    EXPECT_EQ(DllCanUnloadNow(), S_FALSE) << "the server still holds our code";
+    EXPECT_HR(S_FALSE, DllCanUnloadNow()) << "the server still holds our code";
     EXPECT_EQ(server.window.ReleaseSource(), 0u) << "the window's was the last reference";
-    EXPECT_EQ(DllCanUnloadNow(), S_OK);
+    EXPECT_HR(S_OK, DllCanUnloadNow());
 }
 
 }  // namespace

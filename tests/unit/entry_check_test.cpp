@@ -1,5 +1,6 @@
 #include "tests/fakes/contest_fixture.h"
 #include "tests/fakes/recording_host_log.h"
+#include "tests/support/hresult.h"
 
 #include <map>
 #include <string>
@@ -187,7 +188,7 @@ TEST_P(EntryCheckTable, Row) {
 
     const std::int32_t keysBefore = module->multTable.keyCount, multsBefore = module->multTotal;
     std::int32_t verdict = 77;
-    EXPECT_EQ(module->CheckEntry(qso.record(), c.fieldOffset, &verdict, c.flags, message), S_OK);
+    EXPECT_HR(S_OK, module->CheckEntry(qso.record(), c.fieldOffset, &verdict, c.flags, message));
 
     EXPECT_EQ(verdict, c.verdict);
     EXPECT_EQ(qso.Bytes(0, kExchangeSize), expected);
@@ -228,7 +229,7 @@ TEST_F(EntryCheck, CheckedQsoThenLoggedCountsAsOneMultiplier) {
     char message[kMessageBytes] = {};
     module->CheckEntry(qso.record(), kCallSignField, &verdict, 1, message);
     ASSERT_EQ(verdict, 1);
-    EXPECT_EQ(module->AddQso(qso.record()), S_OK);
+    EXPECT_HR(S_OK, module->AddQso(qso.record()));
     EXPECT_EQ(qso.Text(kKey), "ABC");
     EXPECT_EQ(qso.Text(11), "1");
     EXPECT_EQ(Multipliers(), 1);

@@ -1,4 +1,5 @@
 #include "tests/fakes/contest_fixture.h"
+#include "tests/support/hresult.h"
 
 #include <cstring>
 #include <string>
@@ -32,27 +33,27 @@ protected:
 
     std::string Sent(std::int32_t column, QsoRecord* qso = nullptr) {
         ColumnBuffer text;
-        EXPECT_EQ(Report()->FormatSentColumn(qso, column, text.bytes), S_OK);
+        EXPECT_HR(S_OK, Report()->FormatSentColumn(qso, column, text.bytes));
         EXPECT_EQ(text.All().substr(15), std::string(kSlack, kUntouched)) << "written past 15 bytes";
         return text.All();
     }
     std::string Received(QsoRecord* qso, std::int32_t column) {
         ColumnBuffer text;
-        EXPECT_EQ(Report()->FormatReceivedColumn(qso, column, text.bytes), S_OK);
+        EXPECT_HR(S_OK, Report()->FormatReceivedColumn(qso, column, text.bytes));
         return text.All();
     }
 
     void AddToPage(const char* multNumber, char status = kCountedStatus, int band = 1) {
         TestQso qso("ABC", band, status);
         qso.Put(kMultNumber, multNumber);
-        EXPECT_EQ(module->AddPageQso(qso.record()), S_OK);
+        EXPECT_HR(S_OK, module->AddPageQso(qso.record()));
     }
 
     // The footer line for the counters as they stand, in a 100-byte buffer; resets them.
     std::string Footer() {
         char text[100];
         std::memset(text, kUntouched, sizeof text);
-        EXPECT_EQ(module->GetPageFooter(text, sizeof text), S_OK);
+        EXPECT_HR(S_OK, module->GetPageFooter(text, sizeof text));
         return text;  // NUL-terminated within the 100 bytes
     }
     static std::string Line(int qsos, int points, int mults) {
@@ -143,26 +144,26 @@ TEST_F(LogSheet, ReceivedColumnsReadNoFurtherThanTheirFields) {
 
 TEST_F(LogSheet, NameScoreAndColumnCounts) {
     Buffer<15 + kSlack> name;
-    EXPECT_EQ(Report()->GetContestName(name.bytes), S_OK);
+    EXPECT_HR(S_OK, Report()->GetContestName(name.bytes));
     EXPECT_EQ(name.All(), decltype(name)::With("Dravik Torvane"));
 
     std::int16_t counts[3] = {-7, -7, -7};
-    EXPECT_EQ(Report()->GetSentColumnCount(&counts[1]), S_OK);
+    EXPECT_HR(S_OK, Report()->GetSentColumnCount(&counts[1]));
     EXPECT_EQ(counts[0], -7);
     EXPECT_EQ(counts[1], 3);
     EXPECT_EQ(counts[2], -7) << "a 16-bit count";
     counts[1] = -7;
-    EXPECT_EQ(Report()->GetReceivedColumnCount(&counts[1]), S_OK);
+    EXPECT_HR(S_OK, Report()->GetReceivedColumnCount(&counts[1]));
     EXPECT_EQ(counts[0], -7);
     EXPECT_EQ(counts[1], 3);
     EXPECT_EQ(counts[2], -7) << "a 16-bit count";
 
     std::int32_t score = -1;
-    EXPECT_EQ(Report()->GetScore(&score), S_OK);
+    EXPECT_HR(S_OK, Report()->GetScore(&score));
     EXPECT_EQ(score, 0) << "right after ResetScore";
     TestQso first("ABC", 0), second("XYZ", 5), third("ABC", 3), offBand("DEF", 9);
     for (QsoRecord* qso : {first.record(), second.record(), third.record(), offBand.record()}) module->AddQso(qso);
-    EXPECT_EQ(Report()->GetScore(&score), S_OK);
+    EXPECT_HR(S_OK, Report()->GetScore(&score));
     EXPECT_EQ(score, 3 * 3) << "three multipliers times three in-band points";
 }
 
@@ -172,7 +173,7 @@ TEST_F(LogSheet, FooterReportsThePageThenStartsANewOne) {
     AddToPage("");
     char text[100 + kSlack];
     std::memset(text, kUntouched, sizeof text);
-    EXPECT_EQ(module->GetPageFooter(text, 100), S_OK);
+    EXPECT_HR(S_OK, module->GetPageFooter(text, 100));
     std::string expected = Line(3, 3, 2);
     expected.resize(100, '\0');  // NULs to the end of the given size
     expected += std::string(kSlack, kUntouched);
@@ -232,7 +233,7 @@ TEST_F(LogSheet, ShortFooterBufferIsCutAndEndsWithNul) {
         AddToPage("");
         char text[100];
         std::memset(text, kUntouched, sizeof text);
-        EXPECT_EQ(module->GetPageFooter(text, c.size), S_OK);
+        EXPECT_HR(S_OK, module->GetPageFooter(text, c.size));
         std::string expected = c.written + std::string(sizeof text - c.written.size(), kUntouched);
         EXPECT_EQ(std::string(text, sizeof text), expected);
         EXPECT_EQ(Footer(), Line(0, 0, 0)) << "the counters are reset whatever the size";
@@ -245,7 +246,7 @@ TEST_F(LogSheet, MissingFooterStringWritesNothingButStillResets) {
     native_user::HideString(8);
     char text[100];
     std::memset(text, kUntouched, sizeof text);
-    EXPECT_EQ(module->GetPageFooter(text, sizeof text), S_OK);
+    EXPECT_HR(S_OK, module->GetPageFooter(text, sizeof text));
     native_user::Reset();
     EXPECT_EQ(std::string(text, sizeof text), std::string(sizeof text, kUntouched));
     EXPECT_EQ(Footer(), Line(0, 0, 0));
@@ -260,8 +261,8 @@ TEST_F(LogSheet, FormsProduceNothing) {
     IContestForms* forms = &module->formsTearOff;
     std::vector<unsigned char> before(sizeof *module);
     std::memcpy(before.data(), static_cast<void*>(module), sizeof *module);
-    EXPECT_EQ(forms->ProduceTextForm(0x1234, 0x5678), S_OK);
-    EXPECT_EQ(forms->ProduceRtfForm(0, 0), S_OK);
+    EXPECT_HR(S_OK, forms->ProduceTextForm(0x1234, 0x5678));
+    EXPECT_HR(S_OK, forms->ProduceRtfForm(0, 0));
     EXPECT_EQ(std::memcmp(before.data(), static_cast<void*>(module), sizeof *module), 0) << "the object changed";
     EXPECT_TRUE(display.TakeCalls().empty());
     EXPECT_EQ(Footer(), Line(1, 1, 1));

@@ -1,7 +1,7 @@
 // The binary search of FindOrInsert against the linear scan it replaces: the same result and the
 // same table, byte for byte, for every key it is given.
 #include "contest/mult_table.h"
-#include "tests/fakes/literal_mult_table.h"
+#include "tests/support/literal_mult_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "tests/fakes/contest_fixture.h"
+#include "tests/support/hresult.h"
 
 #include <cstring>
 #include <string>
@@ -29,19 +30,16 @@ TEST_F(OperatorSetup, SetOwnCallFillsNineteenBytesAndKeepsTheLastNul) {
     for (const Case& c : {Case{"ABC", "ABC" + std::string(17, '\0')},
                           Case{"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS\0"s},  // 25 characters
                           Case{"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS\0"s},        // exactly 19
-                          Case{"", std::string(20, '\0')}}) {
+                          Case{"", std::string(20, '\0')},
+                          Case{"dl1abc/p", "dl1abc/p" + std::string(12, '\0')}}) {  // stored unchanged
         SCOPED_TRACE(c.call);
         std::memset(module->ownCall, 'x', sizeof module->ownCall - 1);  // a longer call held before
-        EXPECT_EQ(Report()->SetOwnCall(c.call), S_OK);
+        EXPECT_HR(S_OK, Report()->SetOwnCall(c.call));
         EXPECT_EQ(OwnCallBytes(), c.stored);
     }
 }
 
-TEST_F(OperatorSetup, OwnCallIsStoredUnchanged) {
-    Report()->SetOwnCall("dl1abc/p");
-    EXPECT_STREQ(module->ownCall, "dl1abc/p");
-}
-
+// Without a window to own it no warning is shown; natively the boxes shown are recorded.
 TEST_F(OperatorSetup, ValidateWithoutWindowOnlyAnswers) {
     struct Case {
         const char* name;
@@ -52,8 +50,13 @@ TEST_F(OperatorSetup, ValidateWithoutWindowOnlyAnswers) {
                           Case{"", "567", S_FALSE}, Case{"", "", S_FALSE}}) {
         SCOPED_TRACE("name \"" + std::string(c.name) + "\", number \"" + c.number + "\"");
         SetFields(c.name, c.number);
-        const HRESULT result = Report()->ValidateSetup(nullptr);
-        EXPECT_EQ(result, c.result) << std::hex << "0x" << result;
+#ifndef _WIN32
+        native_user::Reset();
+#endif
+        EXPECT_HR(c.result, Report()->ValidateSetup(nullptr));
+#ifndef _WIN32
+        EXPECT_TRUE(native_user::MessageBoxes().empty());
+#endif
     }
 }
 
@@ -73,14 +76,13 @@ protected:
 
 TEST_F(OperatorSetupWarning, CompleteSetupShowsNothing) {
     SetFields("SAM", "567");
-    EXPECT_EQ(Report()->ValidateSetup(owner), S_OK);
+    EXPECT_HR(S_OK, Report()->ValidateSetup(owner));
     EXPECT_TRUE(native_user::MessageBoxes().empty());
 }
 
 TEST_F(OperatorSetupWarning, MissingNumberWarnsTheOwnerOnce) {
     SetFields("SAM", "");
-    const HRESULT result = Report()->ValidateSetup(owner);
-    EXPECT_EQ(result, S_FALSE) << std::hex << "0x" << result;
+    EXPECT_HR(S_FALSE, Report()->ValidateSetup(owner));
     ASSERT_EQ(native_user::MessageBoxes().size(), 1u);
     const native_user::MessageBoxCall& box = native_user::MessageBoxes()[0];
     EXPECT_EQ(box.owner, owner);
@@ -89,17 +91,11 @@ TEST_F(OperatorSetupWarning, MissingNumberWarnsTheOwnerOnce) {
     EXPECT_EQ(box.type, MB_OK) << "a single OK button, no icon";
 }
 
-TEST_F(OperatorSetupWarning, MissingNameWithoutWindowShowsNothing) {
-    SetFields("", "567");
-    EXPECT_EQ(Report()->ValidateSetup(nullptr), S_FALSE);
-    EXPECT_TRUE(native_user::MessageBoxes().empty());
-}
-
 // Without a window system the dialog cannot be shown: RunSetup still answers S_OK, and the
 // fields stay as they were.
 TEST_F(OperatorSetupWarning, SetupThatCannotBeShownChangesNothing) {
     SetFields("SAM", "567");
-    EXPECT_EQ(module->RunSetup(0, owner, 0, 0), S_OK);
+    EXPECT_HR(S_OK, module->RunSetup(0, owner, 0, 0));
     EXPECT_EQ(std::string(module->operatorName, 16), "SAM" + std::string(13, '\0'));
     EXPECT_EQ(std::string(module->memberNumber, 5), "567\0\0"s);
     EXPECT_TRUE(native_user::MessageBoxes().empty());

@@ -6,14 +6,16 @@
 #include "tests/fakes/contest_fixture.h"
 #include "tests/fakes/held_module.h"
 #include "tests/fakes/memory_storage.h"
-#include "tests/fakes/vtable_call.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/default_stream.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,15 @@ namespace {
 using Calls = std::vector<std::string>;
 using Words = std::array<std::int16_t, kLayoutWordCount>;
 
-constexpr Words kDefaultWords = {6, 11, 0, 3, 11, 15, 14, 7, 29};
+// The default layout, read from the default stream's first 18 bytes.
+Words WordsOfStream(const unsigned char* bytes) {
+    Words words{};
+    for (int i = 0; i < kLayoutWordCount; ++i) {
+        words[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    return words;
+}
+const Words kDefaultWords = WordsOfStream(kDefaultStream);
 // A valid layout other than the default: bands, then width and offset of key, number, name, id.
 constexpr Words kStoredWords = {5, 10, 0, 2, 10, 12, 12, 8, 24};
 constexpr Words kEarlierWords = {4, 9, 1, 3, 10, 13, 13, 6, 26};
@@ -86,9 +96,7 @@ protected:
 // ---- Save ----
 
 TEST_F(Persistence, SaveOfANewObjectWritesTheDefaultRecordAndMarksTheStorage) {
-    const Bytes expected = {0x06, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x03, 0x00, 0x0B, 0x00, 0x0F, 0x00, 0x0E,
-                            0x00, 0x07, 0x00, 0x1D, 0x00, 0,    0,    0,    0,    0,    0,    0,    0,
-                            0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+    const Bytes expected(std::begin(kDefaultStream), std::end(kDefaultStream));
     const struct {
         const char* what;
         BOOL sameAsLoad;

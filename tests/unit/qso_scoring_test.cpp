@@ -1,4 +1,5 @@
 #include "tests/fakes/contest_fixture.h"
+#include "tests/support/hresult.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ using QsoScoring = ContestFixture;
 
 TEST_F(QsoScoring, FirstQsoOfACallIsANumberedMultiplier) {
     TestQso qso("ABC", 2);
-    EXPECT_EQ(module->AddQso(qso.record()), S_OK);
+    EXPECT_HR(S_OK, module->AddQso(qso.record()));
     EXPECT_EQ(qso.Text(kKey), "ABC");
     EXPECT_EQ(qso.Text(kMultNumber), "1");
     EXPECT_EQ(module->multTotal, 1);
@@ -46,13 +47,13 @@ TEST_F(QsoScoring, QsoOffTheContestBandsCountsItsMultiplierButNotItsPoint) {
 TEST_F(QsoScoring, QsoThatDoesNotCountOnlyLosesItsMultiplierNumber) {
     TestQso qso("ABC", 1, 'D');
     qso.Put(kMultNumber, "42");
-    EXPECT_EQ(module->AddQso(qso.record()), S_OK);
+    EXPECT_HR(S_OK, module->AddQso(qso.record()));
     EXPECT_EQ(qso.Text(kMultNumber), "");
     EXPECT_EQ(qso.Text(kKey), "") << "key field untouched";
     EXPECT_EQ(module->multTable.keyCount, 0);
     EXPECT_EQ(Points(), 0);
     EXPECT_TRUE(display.TakeCalls().empty());
-    EXPECT_EQ(module->RemoveQso(qso.record()), S_OK);
+    EXPECT_HR(S_OK, module->RemoveQso(qso.record()));
     EXPECT_EQ(Points(), 0);
     EXPECT_TRUE(display.TakeCalls().empty());
 }
@@ -111,7 +112,7 @@ TEST_F(QsoScoring, RemovingTheLastQsoOfACallTakesItsMultiplierAway) {
     module->AddQso(qso.record());
     display.TakeCalls();
     const std::string before = qso.Bytes(0, TestQso::kExchangeSize);
-    EXPECT_EQ(module->RemoveQso(qso.record()), S_OK);
+    EXPECT_HR(S_OK, module->RemoveQso(qso.record()));
     EXPECT_EQ(module->multTable.qsoCounts[0], 0);
     EXPECT_EQ(module->multTotal, 0);
     EXPECT_EQ(module->multTable.keyCount, 1) << "the key stays";
@@ -196,7 +197,7 @@ TEST_F(QsoScoring, ResetClearsTheScoreAndSendsOnlyTheColumnTitle) {
     module->AddQso(qso.record());
     module->AddPageQso(qso.record());
     display.TakeCalls();
-    EXPECT_EQ(module->ResetScore(), S_OK);
+    EXPECT_HR(S_OK, module->ResetScore());
     EXPECT_EQ(display.TakeCalls(), (Calls{"SetColumnTitle(1,Mul)"}));
     EXPECT_EQ(module->multTable.keyCount, 0);
     EXPECT_EQ(Multipliers(), 0);
@@ -223,7 +224,7 @@ TEST_F(QsoScoring, ScoreIsMultipliersTimesInBandPoints) {
 TEST_F(QsoScoring, QsoPointsIsOneForEveryQso) {
     TestQso counted("ABC", 0), notCounted("ABC", 9, 'X');
     std::int32_t points = 0;
-    EXPECT_EQ(module->GetQsoPoints(counted.record(), &points), S_OK);
+    EXPECT_HR(S_OK, module->GetQsoPoints(counted.record(), &points));
     EXPECT_EQ(points, 1);
     points = 0;
     module->GetQsoPoints(notCounted.record(), &points);

@@ -3,7 +3,7 @@
 // or through COM, as the host reaches it.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/hresult.h"
 #include "tests/wine/support/registry.h"
 #include "tests/wine/support/torvane_dll.h"
 
@@ -125,7 +125,7 @@ protected:
                                    nullptr, &server),
                   ERROR_SUCCESS);
         ASSERT_EQ(server, dll.Path());
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        ASSERT_HR(S_OK, CoInitialize(nullptr));
     }
     void TearDown() override {
         CoUninitialize();

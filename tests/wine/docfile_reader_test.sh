@@ -4,7 +4,7 @@
 # never shares files with the ctest run of that program.
 #   docfile_reader_test.sh BIN_DIR   (inside cmake/wine-session.sh)
 set -euo pipefail
-: "${WINEPREFIX:?run inside cmake/wine-session.sh}"
+: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$1"
 

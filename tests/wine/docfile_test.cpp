@@ -3,32 +3,19 @@
 // independent reader in docfile_reader_test.sh.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
+#include "tests/support/default_stream.h"
+#include "tests/support/hresult.h"
 #include "tests/wine/support/docfile.h"
-#include "tests/fakes/hresult.h"
 #include "tests/wine/support/test_files.h"
 #include "tests/wine/support/torvane_dll.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
 
 const wchar_t kStream[] = L"Torvane";
-
-// The default layout words, then the 16 name bytes and the 5 number bytes.
-Bytes StreamBytes(const char* name, const char* number) {
-    Bytes bytes = {0x06, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x03, 0x00, 0x0B,
-                   0x00, 0x0F, 0x00, 0x0E, 0x00, 0x07, 0x00, 0x1D, 0x00};
-    Bytes name16(16, 0), number5(5, 0);
-    std::copy(name, name + std::strlen(name), name16.begin());
-    std::copy(number, number + std::strlen(number), number5.begin());
-    bytes.insert(bytes.end(), name16.begin(), name16.end());
-    bytes.insert(bytes.end(), number5.begin(), number5.end());
-    return bytes;
-}
 
 class DocfileTest : public ::testing::Test {
 protected:
@@ -86,7 +73,7 @@ TEST_F(DocfileTest, SaveOfANewObjectWritesTheDefaultStreamAndClass) {
         file = OpenDocfile(path, &result);
         ASSERT_NE(file, nullptr) << Hr{result};
         EXPECT_EQ(ElementNames(file), std::vector<std::wstring>{kStream});
-        EXPECT_EQ(ReadStreamBytes(file, kStream, &result), StreamBytes("", "")) << Hr{result};
+        EXPECT_EQ(ReadStreamBytes(file, kStream, &result), DefaultStreamWith("", "")) << Hr{result};
         EXPECT_TRUE(IsEqualCLSID(StorageClass(file), CLSID_TorvaneContest));
         file->Release();
     }
@@ -94,7 +81,7 @@ TEST_F(DocfileTest, SaveOfANewObjectWritesTheDefaultStreamAndClass) {
 
 TEST_F(DocfileTest, OperatorDataTravelsWithTheFile) {
     // Operator data as a stream written by hand, loaded into a first object.
-    const Bytes stored = StreamBytes("SAM", "567");
+    const Bytes stored = DefaultStreamWith("SAM", "567");
     IStorage* handWritten = CreateMemoryDocfile();
     ASSERT_NE(handWritten, nullptr);
     ASSERT_TRUE(WriteStreamBytes(handWritten, kStream, stored));
@@ -147,7 +134,7 @@ TEST_F(DocfileTest, LoadOfAFileWithoutTheStreamFailsAndChangesNothing) {
     IStorage* copy = CreateMemoryDocfile();
     ASSERT_NE(copy, nullptr);
     EXPECT_HR(S_OK, contest->Save(copy, TRUE));
-    EXPECT_EQ(ReadStreamBytes(copy, kStream), StreamBytes("", ""));
+    EXPECT_EQ(ReadStreamBytes(copy, kStream), DefaultStreamWith("", ""));
     copy->Release();
     contest->Release();
 }

@@ -4,8 +4,8 @@
 // below names the operation and the layout, and ends the test program with a failure.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
-#include "tests/fakes/hresult.h"
 #include "tests/support/host_bytes.h"
+#include "tests/support/hresult.h"
 #include "tests/wine/support/docfile.h"
 #include "tests/wine/support/torvane_dll.h"
 

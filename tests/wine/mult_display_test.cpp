@@ -4,7 +4,7 @@
 // receives in MULTDISP_CALL_LOG; a screenshot of the window is kept as a test artefact.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
-#include "tests/fakes/hresult.h"
+#include "tests/support/hresult.h"
 #include "tests/wine/support/process.h"
 #include "tests/wine/support/registry.h"
 #include "tests/wine/support/test_files.h"

@@ -6,6 +6,8 @@ and checks what the module stored there.
 NAME and NUMBER are the operator data expected in the stream ("" for none). Prints what it
 found; exits 1 with one line per difference.
 """
+import pathlib
+import re
 import sys
 
 import olefile
@@ -13,7 +15,22 @@ import olefile
 CLSID = "AB158DE1-5568-404E-A8EA-D8DE9A2FB427"
 STREAM = "Torvane"
 STREAM_SIZE = 39
-DEFAULT_LAYOUT = bytes.fromhex("06 00 0B 00 00 00 03 00 0B 00 0F 00 0E 00 07 00 1D 00")
+GOLDEN = pathlib.Path(__file__).resolve().parent.parent / "support" / "default_stream.h"
+
+
+def default_layout():
+    """The layout words of the default stream, from the tests' one copy of its bytes."""
+    text = GOLDEN.read_text()
+    array = re.search(r"kDefaultStream\[[^]]*\]\s*=\s*\{([^}]*)\}", text)
+    if array is None:
+        sys.exit(f"{GOLDEN}: no kDefaultStream array")
+    stream = bytes(int(byte, 16) for byte in re.findall(r"0x([0-9A-Fa-f]{2})", array.group(1)))
+    if len(stream) != STREAM_SIZE:
+        sys.exit(f"{GOLDEN}: kDefaultStream holds {len(stream)} bytes, expected {STREAM_SIZE}")
+    return stream[:18]
+
+
+DEFAULT_LAYOUT = default_layout()
 
 
 def field_text(field):

@@ -4,7 +4,7 @@
 # data kept in a state file and loaded from it, the log sheet, and the bad-input cases.
 #   score_log_test.sh BIN_DIR   (inside cmake/wine-session.sh)
 set -uo pipefail
-: "${WINEPREFIX:?run inside cmake/wine-session.sh}"
+: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 bin=$(cd "$1" && pwd)

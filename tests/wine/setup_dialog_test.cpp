@@ -2,10 +2,11 @@
 // RunSetup on this thread and driven from a second one, and the warning of ValidateSetup.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
-#include "tests/fakes/vtable_call.h"
+#include "tests/support/default_stream.h"
+#include "tests/support/hresult.h"
+#include "tests/support/vtable_call.h"
 #include "tests/wine/support/dialog_driver.h"
 #include "tests/wine/support/docfile.h"
-#include "tests/fakes/hresult.h"
 #include "tests/wine/support/torvane_dll.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,6 @@ const char kCaption[] = "Dravik Torvane Setup";
 const wchar_t kStream[] = L"Torvane";
 constexpr int kNameControl = 1003, kNumberControl = 1004;
 constexpr int kRunSetupSlot = 9;
-constexpr std::size_t kLayoutBytes = 18, kNameBytes = 16, kNumberBytes = 5;
-const std::int16_t kDefaultLayout[9] = {6, 11, 0, 3, 11, 15, 14, 7, 29};
 
 // The operator's two fields as the module's stream holds them.
 struct OperatorFields {
@@ -57,10 +56,7 @@ protected:
 
     // Gives the module these fields the way a log file does: a stream "Torvane" loaded from storage.
     void LoadFields(const char* name, const char* number) {
-        Bytes stream(kLayoutBytes + kNameBytes + kNumberBytes, 0);
-        std::memcpy(stream.data(), kDefaultLayout, kLayoutBytes);  // little-endian words
-        std::memcpy(stream.data() + kLayoutBytes, name, std::strlen(name));
-        std::memcpy(stream.data() + kLayoutBytes + kNameBytes, number, std::strlen(number));
+        const Bytes stream = DefaultStreamWith(name, number);
         HRESULT result = S_OK;
         IStorage* storage = CreateMemoryDocfile(&result);
         ASSERT_NE(storage, nullptr) << Hr{result};
@@ -78,11 +74,12 @@ protected:
         EXPECT_HR(S_OK, persist->Save(storage, FALSE));
         const Bytes stream = ReadStreamBytes(storage, kStream, &result);
         storage->Release();
-        EXPECT_EQ(stream.size(), kLayoutBytes + kNameBytes + kNumberBytes) << Hr{result};
-        if (stream.size() != kLayoutBytes + kNameBytes + kNumberBytes) return {};
-        const char* name = reinterpret_cast<const char*>(stream.data() + kLayoutBytes);
-        const char* number = name + kNameBytes;
-        return {std::string(name, strnlen(name, kNameBytes)), std::string(number, strnlen(number, kNumberBytes))};
+        EXPECT_EQ(stream.size(), kStreamBytes) << Hr{result};
+        if (stream.size() != kStreamBytes) return {};
+        const char* name = reinterpret_cast<const char*>(stream.data() + kStreamLayoutBytes);
+        const char* number = name + kStreamNameBytes;
+        return {std::string(name, strnlen(name, kStreamNameBytes)),
+                std::string(number, strnlen(number, kStreamNumberBytes))};
     }
 
     // RunSetup with no parent, while `drive` works the dialog from a second thread. Whatever
@@ -128,6 +125,7 @@ TEST_F(SetupDialog, OpensWithTheStoredFieldsAndTheFocusOnTheName) {
         GetCurrentDirectoryA(MAX_PATH, directory);
         const std::string artifacts = std::string(directory) + "\\..\\artifacts";
         CreateDirectoryA(artifacts.c_str(), nullptr);  // fails harmlessly when it exists
+        EXPECT_TRUE(WaitUntilDrawn(dialog)) << "the dialog's labels and buttons never showed on the screen";
         EXPECT_TRUE(CaptureScreen(artifacts + "\\setup-dialog.png")) << "no screenshot of the dialog";
         Press(dialog, IDCANCEL);
     });

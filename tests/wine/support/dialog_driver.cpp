@@ -1,5 +1,6 @@
 #include "tests/wine/support/dialog_driver.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,43 @@ std::string UnixPath(const std::string& windowsPath) {
     std::string result = unixPath;
     HeapFree(GetProcessHeap(), 0, unixPath);
     return result;
+}
+
+// Whether the screen shows, inside `area`, both dark pixels (ink) and light ones (a face). An
+// area not drawn yet holds only one of them: the face of the parent, or nothing at all.
+bool ScreenShowsInkOnFace(const RECT& area) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return false;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    bool ink = false, face = false;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr) {
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
+            const auto* pixels = static_cast<const std::uint32_t*>(bits);
+            for (int i = 0; i < width * height && !(ink && face); ++i) {
+                const std::uint32_t pixel = pixels[i];
+                const unsigned red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+                const unsigned luminance = (red * 30 + green * 59 + blue * 11) / 100;
+                ink = ink || luminance < 64;
+                face = face || luminance > 192;
+            }
+        }
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ink && face;
 }
 
 // A PNG ends with its IEND chunk: the file is complete once those bytes are last.
@@ -102,6 +140,27 @@ void RunWhileDriving(const std::function<void()>& modal, const std::function<voi
     std::thread driver(drive);
     modal();
     driver.join();
+}
+
+bool WaitUntilDrawn(HWND window, DWORD boundMs) {
+    // Painted by the thread that owns the windows before RedrawWindow returns. Wine may hand the
+    // pixels to the X server a little later, so the wait below looks at the screen itself.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    std::vector<HWND> drawn;
+    for (const ChildWindow& child : ChildrenOf(window)) {
+        const bool label = _stricmp(child.className.c_str(), "Static") == 0 && !child.text.empty();
+        const bool button = _stricmp(child.className.c_str(), "Button") == 0;
+        if (child.visible && (label || button)) drawn.push_back(child.window);
+    }
+    return WaitFor(
+        [&] {
+            for (const HWND child : drawn) {
+                RECT area;
+                if (!GetWindowRect(child, &area) || !ScreenShowsInkOnFace(area)) return false;
+            }
+            return true;
+        },
+        boundMs);
 }
 
 bool CaptureScreen(const std::string& path) {

@@ -50,6 +50,11 @@ std::vector<ChildWindow> ChildrenOf(HWND window);
 // Runs `drive` on a second thread while `modal` runs on this one; returns when both are done.
 void RunWhileDriving(const std::function<void()>& modal, const std::function<void()>& drive);
 
+// Paints `window` and its children now, through the thread that owns them, then waits until the
+// screen shows each of its visible static texts and buttons: pixels of ink (text, frame) and of
+// face in each one's rectangle, read back from the screen. Whether all of them showed in time.
+bool WaitUntilDrawn(HWND window, DWORD boundMs = kWindowBoundMs);
+
 // A PNG of the whole X screen at the Windows path `path`, taken with the Unix program import.
 // Whether a complete PNG appeared there in time.
 bool CaptureScreen(const std::string& path);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 
@@ -14,8 +15,10 @@ struct Hr {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Hr& result) {
+    // The 32 bits alone: natively unsigned long is 64 bits wide and would take the sign along.
+    const auto bits = static_cast<unsigned long>(static_cast<std::uint32_t>(result.value));
     char text[12];
-    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result.value));
+    std::snprintf(text, sizeof text, "0x%08lX", bits);
     return out << text;
 }
 
