@@ -8,7 +8,7 @@
 
 #include "contest/bounded_text.h"
 #include "contest/mult_table.h"
-#include "tests/fakes/literal_mult_table.h"
+#include "tests/support/literal_mult_table.h"
 
 #include <algorithm>
 #include <array>
