@@ -119,7 +119,9 @@ private:
         static std::string_view View(const Entry& entry) { return entry.key; }
         static std::string_view View(std::string_view key) { return key; }
         template <class A, class B>
-        bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+        bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
     };
     std::set<Entry, KeyOrder> keys_;
 };

@@ -12,15 +12,17 @@
 
 struct SampleQso {
     std::string call;
-    int band;                       // row of the band table; 6 and above: no contest band
-    char status = kCountedStatus;   // 'D' for a dupe, which the host hands over as not counted
+    int band;                      // row of the band table; 6 and above: no contest band
+    char status = kCountedStatus;  // 'D' for a dupe, which the host hands over as not counted
 };
 
 // `count` distinct calls: a one- or two-letter prefix, a digit, a suffix of one to three
 // letters, now and then a portable suffix, as in any contest log.
 inline std::vector<std::string> SampleCalls(int count, unsigned seed) {
     std::mt19937 rng(seed);
-    auto pick = [&rng](const char* alphabet, int size) { return alphabet[std::uniform_int_distribution<int>(0, size - 1)(rng)]; };
+    auto pick = [&rng](const char* alphabet, int size) {
+        return alphabet[std::uniform_int_distribution<int>(0, size - 1)(rng)];
+    };
     const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::set<std::string> seen;
     std::vector<std::string> calls;

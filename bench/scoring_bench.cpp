@@ -121,9 +121,12 @@ const std::vector<Contender>& Contenders() {
 
 // The display's totals after a run against what the log must give.
 void CheckTotals(benchmark::State& state, const HostSession& session, const DataSet& data) {
-    if (data.log.empty()) state.SkipWithError("examples/sample.log could not be read");
-    else if (session.display.Multipliers() != data.multipliers) state.SkipWithError("wrong multipliers on the display");
-    else if (session.display.score != data.score) state.SkipWithError("wrong score on the display");
+    if (data.log.empty())
+        state.SkipWithError("examples/sample.log could not be read");
+    else if (session.display.Multipliers() != data.multipliers)
+        state.SkipWithError("wrong multipliers on the display");
+    else if (session.display.score != data.score)
+        state.SkipWithError("wrong score on the display");
 }
 
 void Replay(benchmark::State& state, MakeContest make, const DataSet* data) {
@@ -273,9 +276,8 @@ void Add(Group& group, const std::string& name, Function function, Args... args)
     const std::string full = group.prefix + name;
     benchmark::RegisterBenchmark(full.c_str(), function, args...)
         ->Unit(benchmark::kMicrosecond)
-        ->ComputeStatistics("min", [](const std::vector<double>& times) {
-            return *std::min_element(times.begin(), times.end());
-        });
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); });
     group.members.push_back(full);
 }
 
@@ -293,21 +295,22 @@ std::vector<Group> RegisterAll() {
                                   "replay generated/", Replay, &Generated()));
     groups.push_back(ContestGroup("replay, ResetScore and the " + sampleSize + " AddQso of examples/sample.log",
                                   "replay sample.log/", Replay, &Sample()));
-    groups.push_back(ContestGroup("typing examples/sample.log, CheckEntry then AddQso for each of its " + sampleSize +
-                                      " QSOs",
-                                  "typing sample.log/", TypeAndLog, &Sample()));
+    groups.push_back(
+        ContestGroup("typing examples/sample.log, CheckEntry then AddQso for each of its " + sampleSize + " QSOs",
+                     "typing sample.log/", TypeAndLog, &Sample()));
     for (const bool stored : {true, false}) {
         const auto* calls = stored ? &StoredCalls() : &MissingCalls();
         const std::string kind = stored ? "hit" : "miss";
-        groups.push_back(ContestGroup("CheckEntry, 1000 calls that are " + std::string(stored ? "stored" : "new") +
-                                          ", full table, host-log fake",
-                                      "check entry " + kind + "/", CheckEntries, calls));
+        groups.push_back(ContestGroup(
+            "CheckEntry, 1000 calls that are " + std::string(stored ? "stored" : "new") + ", full table, host-log fake",
+            "check entry " + kind + "/", CheckEntries, calls));
     }
     for (const bool stored : {true, false}) {
         const auto* calls = stored ? &StoredCalls() : &MissingCalls();
         const std::string kind = stored ? "hit" : "miss";
         Group find{"table look-ups, 1000 " + std::string(stored ? "hits" : "misses") + " at 1000 keys",
-                   "find " + kind + "/", {}};
+                   "find " + kind + "/",
+                   {}};
         Add(find, "MultTable::FindOrInsert", LookUps<OurTable>, calls);
         Add(find, "linear scan", LookUps<LinearScanTable>, calls);
         Add(find, "std::lower_bound", LookUps<LowerBoundTable>, calls);

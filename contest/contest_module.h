@@ -66,8 +66,8 @@ public:
     char ownCall[kOwnCallSize] = {};
     TotalsTearOff totalsTearOff{this};
     std::int32_t bandPoints[kBucketCount] = {};
-    IMultDisplayWindow* displayWindow = nullptr;    // one reference held
-    MultDisplaySource* displaySource = nullptr;     // one reference held
+    IMultDisplayWindow* displayWindow = nullptr;  // one reference held
+    MultDisplaySource* displaySource = nullptr;   // one reference held
     MultTable multTable;
     std::int32_t multTotal = 0;
     IMultDisplayManager* displayManager = nullptr;  // one reference held

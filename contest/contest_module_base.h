@@ -31,9 +31,9 @@ public:
     HRESULT STDMETHODCALLTYPE Slot20(std::uint32_t, std::uint32_t, std::uint32_t) override;
     HRESULT STDMETHODCALLTYPE Slot21(std::uint32_t, std::uint32_t, std::uint32_t) override;
 
-    IScoreDisplay* scoreDisplay = nullptr;   // one reference held
+    IScoreDisplay* scoreDisplay = nullptr;  // one reference held
     DestroyCallback destroyCallback = nullptr;
-    IHostLog* hostLog = nullptr;             // no reference held
+    IHostLog* hostLog = nullptr;  // no reference held
 
 protected:
     // Releases the score display, then tells the module that the object is gone.

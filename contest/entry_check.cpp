@@ -54,7 +54,8 @@ HRESULT STDMETHODCALLTYPE ContestModule::CheckEntry(QsoRecord* qso, std::int32_t
         // A key absent from the table reads count 0 at keyCount, as does one whose QSOs were removed.
         const bool isNew = index >= 0 && multTable.qsoCounts[index] == 0;
         result = isNew ? 1 : 0;
-        if (isNew && flags == kCheckCallSign) LoadStringA(moduleInstance, IDS_NEW_MULTIPLIER, message, kCheckMessageSize);
+        if (isNew && flags == kCheckCallSign)
+            LoadStringA(moduleInstance, IDS_NEW_MULTIPLIER, message, kCheckMessageSize);
     }
 
     *verdict = result;

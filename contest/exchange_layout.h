@@ -10,8 +10,8 @@
 #include <type_traits>
 
 constexpr int kLayoutWordCount = 9;
-constexpr int kBucketCount = 7;          // six bands and the out-of-band bucket
-constexpr int kMaxKeyLength = 10;        // characters a multiplier key may hold
+constexpr int kBucketCount = 7;    // six bands and the out-of-band bucket
+constexpr int kMaxKeyLength = 10;  // characters a multiplier key may hold
 
 struct ExchangeLayout {
     std::int16_t bandCount = 6;
@@ -31,10 +31,8 @@ struct ExchangeLayout {
     // hands us: at most six bands, every field at least one byte and inside the exchange.
     bool IsWithinLimits() const {
         if (bandCount < 0 || bandCount > kBucketCount - 1) return false;
-        const std::int16_t fields[][2] = {{keyWidth, keyOffset},
-                                          {multNumWidth, multNumOffset},
-                                          {nameWidth, nameOffset},
-                                          {idSpcWidth, idSpcOffset}};
+        const std::int16_t fields[][2] = {
+            {keyWidth, keyOffset}, {multNumWidth, multNumOffset}, {nameWidth, nameOffset}, {idSpcWidth, idSpcOffset}};
         for (const auto& field : fields) {
             const int width = field[0], offset = field[1];
             if (width < 1 || offset < 0 || offset + width > kExchangeExtent) return false;

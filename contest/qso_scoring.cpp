@@ -20,7 +20,7 @@ std::int32_t ContestModule::InBandPoints() const {
 std::int32_t ContestModule::ComputeScore() const {
     // Wraps as a 32-bit product would, without the undefined behaviour of signed overflow.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(multTotal) *
-                                      static_cast<std::uint32_t>(InBandPoints()));
+                                     static_cast<std::uint32_t>(InBandPoints()));
 }
 
 void ContestModule::WriteMultNumber(std::int32_t value, char* field, std::int16_t width) {

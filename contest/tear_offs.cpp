@@ -4,13 +4,21 @@
 
 // Release may destroy the owner and this tear-off with it: nothing of ours is touched after it.
 
-HRESULT STDMETHODCALLTYPE FormsTearOff::QueryInterface(REFIID riid, void** ppv) { return owner->QueryInterface(riid, ppv); }
+HRESULT STDMETHODCALLTYPE FormsTearOff::QueryInterface(REFIID riid, void** ppv) {
+    return owner->QueryInterface(riid, ppv);
+}
 ULONG STDMETHODCALLTYPE FormsTearOff::AddRef() { return owner->AddRef(); }
 ULONG STDMETHODCALLTYPE FormsTearOff::Release() { return owner->Release(); }
-HRESULT STDMETHODCALLTYPE FormsTearOff::ProduceTextForm(std::uint32_t a, std::uint32_t b) { return owner->ProduceTextForm(a, b); }
-HRESULT STDMETHODCALLTYPE FormsTearOff::ProduceRtfForm(std::uint32_t a, std::uint32_t b) { return owner->ProduceRtfForm(a, b); }
+HRESULT STDMETHODCALLTYPE FormsTearOff::ProduceTextForm(std::uint32_t a, std::uint32_t b) {
+    return owner->ProduceTextForm(a, b);
+}
+HRESULT STDMETHODCALLTYPE FormsTearOff::ProduceRtfForm(std::uint32_t a, std::uint32_t b) {
+    return owner->ProduceRtfForm(a, b);
+}
 
-HRESULT STDMETHODCALLTYPE ReportTearOff::QueryInterface(REFIID riid, void** ppv) { return owner->QueryInterface(riid, ppv); }
+HRESULT STDMETHODCALLTYPE ReportTearOff::QueryInterface(REFIID riid, void** ppv) {
+    return owner->QueryInterface(riid, ppv);
+}
 ULONG STDMETHODCALLTYPE ReportTearOff::AddRef() { return owner->AddRef(); }
 ULONG STDMETHODCALLTYPE ReportTearOff::Release() { return owner->Release(); }
 HRESULT STDMETHODCALLTYPE ReportTearOff::ValidateSetup(HWND parent) { return owner->ValidateSetup(parent); }
@@ -24,7 +32,9 @@ HRESULT STDMETHODCALLTYPE ReportTearOff::Slot5(std::int16_t* value) {
 HRESULT STDMETHODCALLTYPE ReportTearOff::Slot6(std::uint32_t, std::uint32_t) { return E_INVALIDARG; }
 HRESULT STDMETHODCALLTYPE ReportTearOff::GetContestName(char* text) { return owner->GetContestName(text); }
 HRESULT STDMETHODCALLTYPE ReportTearOff::GetScore(std::int32_t* score) { return owner->GetScore(score); }
-HRESULT STDMETHODCALLTYPE ReportTearOff::GetSentColumnCount(std::int16_t* count) { return owner->GetSentColumnCount(count); }
+HRESULT STDMETHODCALLTYPE ReportTearOff::GetSentColumnCount(std::int16_t* count) {
+    return owner->GetSentColumnCount(count);
+}
 HRESULT STDMETHODCALLTYPE ReportTearOff::FormatSentColumn(QsoRecord* qso, std::int32_t column, char* text) {
     return owner->FormatSentColumn(qso, column, text);
 }
@@ -35,7 +45,9 @@ HRESULT STDMETHODCALLTYPE ReportTearOff::FormatReceivedColumn(QsoRecord* qso, st
     return owner->FormatReceivedColumn(qso, column, text);
 }
 
-HRESULT STDMETHODCALLTYPE TotalsTearOff::QueryInterface(REFIID riid, void** ppv) { return owner->QueryInterface(riid, ppv); }
+HRESULT STDMETHODCALLTYPE TotalsTearOff::QueryInterface(REFIID riid, void** ppv) {
+    return owner->QueryInterface(riid, ppv);
+}
 ULONG STDMETHODCALLTYPE TotalsTearOff::AddRef() { return owner->AddRef(); }
 ULONG STDMETHODCALLTYPE TotalsTearOff::Release() { return owner->Release(); }
 HRESULT STDMETHODCALLTYPE TotalsTearOff::GetTotals(std::int32_t* multipliers, std::int32_t* points) {

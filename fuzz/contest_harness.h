@@ -115,7 +115,8 @@ public:
         call();
         const std::string after = qso.Bytes(0, TestQso::kExchangeSize);
         for (int i = 0; i < TestQso::kExchangeSize; ++i)
-            Require(inField[static_cast<std::size_t>(i)] || before[static_cast<std::size_t>(i)] == after[static_cast<std::size_t>(i)],
+            Require(inField[static_cast<std::size_t>(i)] ||
+                        before[static_cast<std::size_t>(i)] == after[static_cast<std::size_t>(i)],
                     "no write outside the layout's fields; byte", i);
     }
 
@@ -155,15 +156,16 @@ public:
             Require(table.qsoCounts[i] >= 0, "no count below 0; slot", i);
             if (table.qsoCounts[i] >= 1) ++worked;
         }
-        Require(table.qsoCounts[table.keyCount] == 0, "the count after the last key is 0", table.qsoCounts[table.keyCount]);
+        Require(table.qsoCounts[table.keyCount] == 0, "the count after the last key is 0",
+                table.qsoCounts[table.keyCount]);
         Require(module->multTotal == worked, "multTotal counts the worked keys", module->multTotal);
 
         std::int32_t multipliers = -1, points = -1, score = -1;
         module->GetTotals(&multipliers, &points);
         module->GetScore(&score);
         Require(multipliers == module->multTotal, "GetTotals gives multTotal", multipliers);
-        const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(multipliers) *
-                                                       static_cast<std::uint32_t>(points));
+        const auto product =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(multipliers) * static_cast<std::uint32_t>(points));
         Require(score == product, "score is multipliers times in-band points", score);
 
         Require(module->layout.IsWithinLimits(), "layout within limits");
@@ -175,7 +177,8 @@ public:
             for (const std::int32_t i : {0, table.keyCount - 1, table.keyCount}) {
                 module->displaySource->GetItemText(i, &text);
                 const bool listed = i >= 0 && i < table.keyCount;
-                Require(listed ? text == table.keys[i] : std::strcmp(text, "") == 0, "display lists the table; item", i);
+                Require(listed ? text == table.keys[i] : std::strcmp(text, "") == 0, "display lists the table; item",
+                        i);
             }
         }
         TakeCalls();
@@ -193,12 +196,14 @@ public:
     // Releases the module and checks that every reference it took was given back.
     void Finish() {
         module.reset();
-        Require(scoreDisplay.references == 1, "score display references balanced", static_cast<long>(scoreDisplay.references));
+        Require(scoreDisplay.references == 1, "score display references balanced",
+                static_cast<long>(scoreDisplay.references));
         Require(hostLog.references == 1, "host log holds no reference of ours", static_cast<long>(hostLog.references));
         Require(server.manager.references == 1, "display manager references balanced", server.manager.references);
         Require(server.window.references == 1, "display window references balanced", server.window.references);
         Require(server.window.ReleaseSource() == 0, "the window held the last reference of the source");
-        Require(storage.references == 1 && storage.openStreams == 0, "storage and streams released", storage.openStreams);
+        Require(storage.references == 1 && storage.openStreams == 0, "storage and streams released",
+                storage.openStreams);
         fake_karvcore::Reset();
     }
 

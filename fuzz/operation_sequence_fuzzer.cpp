@@ -12,7 +12,18 @@ constexpr std::size_t kQsoSlots = 6;
 constexpr int kMaxSteps = 512;
 
 enum Operation {
-    kReset, kAdd, kRemove, kCheck, kAddPage, kFooter, kShowDisplay, kSave, kLoad, kNewQso, kFill, kColumns,
+    kReset,
+    kAdd,
+    kRemove,
+    kCheck,
+    kAddPage,
+    kFooter,
+    kShowDisplay,
+    kSave,
+    kLoad,
+    kNewQso,
+    kFill,
+    kColumns,
     kOperationCount
 };
 }  // namespace
@@ -43,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case kRemove: harness.OnQso(qso, [&] { harness.module->RemoveQso(qso.record()); }); break;
             case kCheck: {
                 const std::int32_t offsets[] = {kCallSignColumnOffset, harness.module->layout.keyOffset,
-                                                harness.module->layout.nameOffset, static_cast<std::int8_t>(input.Byte())};
+                                                harness.module->layout.nameOffset,
+                                                static_cast<std::int8_t>(input.Byte())};
                 const std::int32_t offset = offsets[input.Below(4)];
                 harness.CheckEntry(qso, offset, input.Byte());
                 break;

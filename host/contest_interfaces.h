@@ -57,7 +57,7 @@ struct IContest : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Slot13(std::uint32_t, std::uint32_t) = 0;  // 13
     // Writes 0 unless value is NULL.
     virtual HRESULT STDMETHODCALLTYPE Slot14(std::uint32_t, std::uint32_t, std::int32_t* value) = 0;  // 14
-    virtual HRESULT STDMETHODCALLTYPE Slot15(std::uint32_t, std::uint32_t, std::uint32_t) = 0;         // 15
+    virtual HRESULT STDMETHODCALLTYPE Slot15(std::uint32_t, std::uint32_t, std::uint32_t) = 0;        // 15
     // Adds a counted QSO to the current log-sheet page's counters; reads only.
     virtual HRESULT STDMETHODCALLTYPE AddPageQso(QsoRecord* qso) = 0;  // 16
     // Writes the page's footer into `size` bytes of text (cut, NUL-padded; nothing when size is 0)
@@ -66,7 +66,7 @@ struct IContest : IUnknown {
     // Writes 0 unless value is NULL.
     virtual HRESULT STDMETHODCALLTYPE Slot18(std::uint32_t, std::int32_t* value) = 0;  // 18
     // Writes an empty text; S_FALSE.
-    virtual HRESULT STDMETHODCALLTYPE Slot19(std::uint32_t, std::uint32_t, char* text) = 0;     // 19
+    virtual HRESULT STDMETHODCALLTYPE Slot19(std::uint32_t, std::uint32_t, char* text) = 0;  // 19
     // E_NOTIMPL.
     virtual HRESULT STDMETHODCALLTYPE Slot20(std::uint32_t, std::uint32_t, std::uint32_t) = 0;  // 20
     virtual HRESULT STDMETHODCALLTYPE Slot21(std::uint32_t, std::uint32_t, std::uint32_t) = 0;  // 21

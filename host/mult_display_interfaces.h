@@ -14,10 +14,10 @@ struct IMultDisplayWindow : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetTitle(const char* title) = 0;  // 3
     // How many items the window lists (signed 16-bit, in the low half).
     virtual HRESULT STDMETHODCALLTYPE SetItemCount(std::int32_t count) = 0;  // 4
-    virtual HRESULT STDMETHODCALLTYPE Slot5(std::uint32_t value) = 0;  // 5
+    virtual HRESULT STDMETHODCALLTYPE Slot5(std::uint32_t value) = 0;        // 5
     // The source the window reads its items from; a window that keeps it adds its own reference.
     virtual HRESULT STDMETHODCALLTYPE SetSource(IMultDisplaySource* source) = 0;  // 6
-    virtual HRESULT STDMETHODCALLTYPE Slot7() = 0;  // 7, never called
+    virtual HRESULT STDMETHODCALLTYPE Slot7() = 0;                                // 7, never called
     // Item `index` (0 to 999) changed: the window reads it again from its source.
     virtual HRESULT STDMETHODCALLTYPE UpdateItem(std::int32_t index) = 0;  // 8
 };

@@ -13,11 +13,11 @@ constexpr int kExchangeExtent = 36;
 
 struct QsoRecord {
     std::uint8_t hostFields[12];
-    char* exchange;             // the exchange buffer, laid out by ExchangeLayout
-    std::uint8_t band;          // row of the band table
+    char* exchange;     // the exchange buffer, laid out by ExchangeLayout
+    std::uint8_t band;  // row of the band table
     std::uint8_t hostField17;
     char callSign[kCallSignSize];
-    char status;                // a space: the QSO counts
+    char status;  // a space: the QSO counts
     std::uint8_t hostTail[3];
 };
 

@@ -12,10 +12,10 @@ struct BandEntry {
 };
 
 struct ColumnEntry {
-    const char* title;        // NULL ends the table
-    std::int32_t width;       // bytes of the field shown
-    std::int32_t offset;      // into the exchange buffer; kCallSignColumnOffset is the QSO's call sign
-    std::uint32_t attributes; // the host's meaning
+    const char* title;         // NULL ends the table
+    std::int32_t width;        // bytes of the field shown
+    std::int32_t offset;       // into the exchange buffer; kCallSignColumnOffset is the QSO's call sign
+    std::uint32_t attributes;  // the host's meaning
 };
 
 #ifdef _WIN32

@@ -1,9 +1,9 @@
 // The four functions that the DLL exports. Registration is entirely the host library's business.
+#include "module/exports.h"
 #include "display/mult_display_source.h"
 #include "host/guids.h"
 #include "host/karvcore.h"
 #include "module/class_factory.h"
-#include "module/exports.h"
 #include "module/module_state.h"
 #include "platform/module_instance.h"
 #include "platform/object_allocation.h"

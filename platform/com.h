@@ -4,14 +4,14 @@
 #pragma once
 
 #ifdef _WIN32
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 #else
-#include "native/win_types.h"
-#include "native/unknown.h"
-#include "native/storage.h"
-#include "native/user.h"
 #include "native/com_runtime.h"
+#include "native/storage.h"
+#include "native/unknown.h"
+#include "native/user.h"
+#include "native/win_types.h"
 #endif
 
 #include <cstring>

@@ -19,26 +19,22 @@ INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     if (module == nullptr) return FALSE;  // messages before WM_INITDIALOG
 
     switch (message) {
-    case WM_INITDIALOG:
-        SetDlgItemTextA(dialog, IDC_OPERATOR_NAME, module->operatorName);
-        SetDlgItemTextA(dialog, IDC_MEMBER_NUMBER, module->memberNumber);
-        SendMessageA(GetDlgItem(dialog, IDC_OPERATOR_NAME), EM_LIMITTEXT, kNameLimit, 0);
-        return TRUE;  // the dialog manager puts the focus on the first tab stop, the name
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            GetDlgItemTextA(dialog, IDC_OPERATOR_NAME, module->operatorName, kOperatorNameSize);
-            GetDlgItemTextA(dialog, IDC_MEMBER_NUMBER, module->memberNumber, kMemberNumberSize);
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        default:
-            return FALSE;
-        }
-    default:
-        return FALSE;
+        case WM_INITDIALOG:
+            SetDlgItemTextA(dialog, IDC_OPERATOR_NAME, module->operatorName);
+            SetDlgItemTextA(dialog, IDC_MEMBER_NUMBER, module->memberNumber);
+            SendMessageA(GetDlgItem(dialog, IDC_OPERATOR_NAME), EM_LIMITTEXT, kNameLimit, 0);
+            return TRUE;  // the dialog manager puts the focus on the first tab stop, the name
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDOK:
+                    GetDlgItemTextA(dialog, IDC_OPERATOR_NAME, module->operatorName, kOperatorNameSize);
+                    GetDlgItemTextA(dialog, IDC_MEMBER_NUMBER, module->memberNumber, kMemberNumberSize);
+                    EndDialog(dialog, IDOK);
+                    return TRUE;
+                case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+                default: return FALSE;
+            }
+        default: return FALSE;
     }
 }
 

@@ -12,7 +12,8 @@ std::vector<RegistryKey> ContestKeys(const char* clsidText, const char* displayN
     return {
         {HKEY_CLASSES_ROOT, classKey, {{nullptr, displayName}}},
         {HKEY_CLASSES_ROOT, classKey + "\\InprocServer32", {{nullptr, modulePath}, {"ThreadingModel", "Apartment"}}},
-        {HKEY_LOCAL_MACHINE, std::string("Software\\Karvel\\Contests\\") + clsidText,
+        {HKEY_LOCAL_MACHINE,
+         std::string("Software\\Karvel\\Contests\\") + clsidText,
          {{"Name", displayName}, {"Module", modulePath}}},
     };
 }

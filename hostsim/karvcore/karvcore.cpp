@@ -38,8 +38,8 @@ void FormatGuid(const CLSID* clsid, char (&text)[40]) {
     }
     std::snprintf(text, sizeof text, "{%08lX-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
                   static_cast<unsigned long>(clsid->Data1), clsid->Data2, clsid->Data3, clsid->Data4[0],
-                  clsid->Data4[1], clsid->Data4[2], clsid->Data4[3], clsid->Data4[4], clsid->Data4[5],
-                  clsid->Data4[6], clsid->Data4[7]);
+                  clsid->Data4[1], clsid->Data4[2], clsid->Data4[3], clsid->Data4[4], clsid->Data4[5], clsid->Data4[6],
+                  clsid->Data4[7]);
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ void KarvcoreSetScoreDisplay(IScoreDisplay* display) {
 }
 
 HRESULT WINAPI GetScoreDisplay(IHostLog* host, IScoreDisplay** display) {
-    RecordCallTo("KARVCORE_CALL_LOG", "GetScoreDisplay host=%s display=%s", host ? "set" : "NULL", hostScoreDisplay ? "set" : "NULL");
+    RecordCallTo("KARVCORE_CALL_LOG", "GetScoreDisplay host=%s display=%s", host ? "set" : "NULL",
+                 hostScoreDisplay ? "set" : "NULL");
     *display = hostScoreDisplay;
     if (hostScoreDisplay == nullptr) return E_FAIL;
     hostScoreDisplay->AddRef();
@@ -65,7 +66,8 @@ HRESULT WINAPI RegisterContestModule(HINSTANCE module, const CLSID* clsid, std::
     const DWORD pathLength = GetModuleFileNameA(module, path, MAX_PATH);
     char guid[40];
     FormatGuid(clsid, guid);
-    RecordCallTo("KARVCORE_CALL_LOG", "RegisterContestModule module=%s clsid=%s name=%d", path, guid, static_cast<int>(nameStringId));
+    RecordCallTo("KARVCORE_CALL_LOG", "RegisterContestModule module=%s clsid=%s name=%d", path, guid,
+                 static_cast<int>(nameStringId));
 
     if (FailureRequested()) return E_FAIL;
     if (clsid == nullptr) return E_INVALIDARG;

@@ -15,8 +15,8 @@ DisplayManager::~DisplayManager() {
 HRESULT STDMETHODCALLTYPE DisplayManager::CreateDisplay(std::uint32_t kind, std::uint32_t flags, const IID* iid,
                                                         IMultDisplayWindow** window) {
     const bool wantsWindow = iid != nullptr && SameGuid(*iid, IID_IMultDisplayWindow);
-    RecordCallTo("MULTDISP_CALL_LOG", "CreateDisplay(%lu,%lu,%s)", static_cast<unsigned long>(kind), static_cast<unsigned long>(flags),
-               wantsWindow ? "IID_IMultDisplayWindow" : "other IID");
+    RecordCallTo("MULTDISP_CALL_LOG", "CreateDisplay(%lu,%lu,%s)", static_cast<unsigned long>(kind),
+                 static_cast<unsigned long>(flags), wantsWindow ? "IID_IMultDisplayWindow" : "other IID");
     if (window == nullptr) return E_POINTER;
     *window = nullptr;
     if (!wantsWindow) return E_NOINTERFACE;

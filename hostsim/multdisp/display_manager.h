@@ -1,8 +1,8 @@
 // The stand-in server's manager object: it makes display windows and raises the last one.
 #pragma once
 
-#include "host/mult_display_interfaces.h"
 #include "host/guids.h"
+#include "host/mult_display_interfaces.h"
 #include "hostsim/multdisp/com_object.h"
 
 class DisplayWindow;

@@ -13,14 +13,11 @@ constexpr int kListId = 1;
 
 LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SIZE:
-        MoveWindow(GetDlgItem(frame, kListId), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        return 0;
-    case WM_CLOSE:  // the window object owns the window: closing only hides it
-        ShowWindow(frame, SW_HIDE);
-        return 0;
-    default:
-        return DefWindowProcA(frame, message, wParam, lParam);
+        case WM_SIZE: MoveWindow(GetDlgItem(frame, kListId), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); return 0;
+        case WM_CLOSE:  // the window object owns the window: closing only hides it
+            ShowWindow(frame, SW_HIDE);
+            return 0;
+        default: return DefWindowProcA(frame, message, wParam, lParam);
     }
 }
 
@@ -45,10 +42,10 @@ DisplayWindow* DisplayWindow::Create() {
     if (window->frame != nullptr) {
         RECT client;
         GetClientRect(window->frame, &client);
-        window->list = CreateWindowExA(0, "LISTBOX", "",
-                                       WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL,
-                                       0, 0, client.right, client.bottom, window->frame,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), serverInstance, nullptr);
+        window->list =
+            CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 0,
+                            0, client.right, client.bottom, window->frame,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), serverInstance, nullptr);
         SendMessageA(window->list, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     }
     if (window->list == nullptr) {

@@ -3,8 +3,8 @@
 // through the source, so the window shows what the source answers, not a copy of its own.
 #pragma once
 
-#include "host/mult_display_interfaces.h"
 #include "host/guids.h"
+#include "host/mult_display_interfaces.h"
 #include "hostsim/multdisp/com_object.h"
 
 // Released to 0, it releases the source, destroys the window and is deleted.

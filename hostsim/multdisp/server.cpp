@@ -38,9 +38,10 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
-        RecordCallTo("MULTDISP_CALL_LOG", "CreateInstance(%s)", SameGuid(riid, IID_IMultDisplayManager) ? "IID_IMultDisplayManager"
-                                         : SameGuid(riid, IID_IUnknown)          ? "IID_IUnknown"
-                                                                                 : "other IID");
+        RecordCallTo("MULTDISP_CALL_LOG", "CreateInstance(%s)",
+                     SameGuid(riid, IID_IMultDisplayManager) ? "IID_IMultDisplayManager"
+                     : SameGuid(riid, IID_IUnknown)          ? "IID_IUnknown"
+                                                             : "other IID");
         *ppv = nullptr;
         if (outer != nullptr) return CLASS_E_NOAGGREGATION;
         DisplayManager* const manager = new (std::nothrow) DisplayManager();

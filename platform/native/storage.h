@@ -74,8 +74,8 @@ struct IStorage : IUnknown {
                                                    IEnumSTATSTG** elements) = 0;
     virtual HRESULT STDMETHODCALLTYPE DestroyElement(LPCOLESTR name) = 0;
     virtual HRESULT STDMETHODCALLTYPE RenameElement(LPCOLESTR oldName, LPCOLESTR newName) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetElementTimes(LPCOLESTR name, const FILETIME* created,
-                                                      const FILETIME* accessed, const FILETIME* modified) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetElementTimes(LPCOLESTR name, const FILETIME* created, const FILETIME* accessed,
+                                                      const FILETIME* modified) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetClass(REFCLSID clsid) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetStateBits(DWORD bits, DWORD mask) = 0;
     virtual HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD flags) = 0;

@@ -52,8 +52,8 @@ public:
     std::vector<std::string> TakeCalls();
     bool HasStream(const std::string& name) const { return streams.count(name) != 0; }
 
-    ULONG references = 1;    // the test's own
-    int openStreams = 0;     // streams handed out and not yet released
+    ULONG references = 1;  // the test's own
+    int openStreams = 0;   // streams handed out and not yet released
     std::map<std::string, Bytes> streams;
     std::vector<std::string> calls;
     bool classSet = false;

@@ -1,8 +1,8 @@
 // The module's exports and class factory: which requests make a factory or an object, what each
 // allocates, and how the live and lock counts answer DllCanUnloadNow.
+#include "module/class_factory.h"
 #include "contest/contest_module.h"
 #include "host/guids.h"
-#include "module/class_factory.h"
 #include "module/exports.h"
 #include "module/module_state.h"
 #include "platform/object_allocation.h"
@@ -156,11 +156,11 @@ TEST_F(ClassFactory, FactoryQueryInterface) {
 TEST_F(ClassFactory, CreatedObjectLivesByTheReferenceHandedOutAndKeepsTheDllLoaded) {
     GetFactory();
     const NamedIid answered[] = {{"IContest", &IID_IContest},
-                    {"IUnknown", &IID_IUnknown},
-                    {"IPersistStorage", &IID_IPersistStorage},
-                    {"IContestForms", &IID_IContestForms},
-                    {"IContestReport", &IID_IContestReport},
-                    {"IContestTotals", &IID_IContestTotals}};
+                                 {"IUnknown", &IID_IUnknown},
+                                 {"IPersistStorage", &IID_IPersistStorage},
+                                 {"IContestForms", &IID_IContestForms},
+                                 {"IContestReport", &IID_IContestReport},
+                                 {"IContestTotals", &IID_IContestTotals}};
     for (const auto& row : answered) {
         SCOPED_TRACE(row.name);
         const long allocations = allocationSeam.allocations;
@@ -324,7 +324,7 @@ TEST_F(ClassFactory, RegistrationIsHandedToTheHostLibraryAndAlwaysSucceeds) {
         EXPECT_HR(S_OK, DllRegisterServer());
         EXPECT_HR(S_OK, DllUnregisterServer());
         EXPECT_EQ(fake_karvcore::Get().calls, (Calls{"RegisterContestModule(CLSID_TorvaneContest,113)",
-                                                      "UnregisterContestModule(CLSID_TorvaneContest)"}));
+                                                     "UnregisterContestModule(CLSID_TorvaneContest)"}));
     }
 }
 

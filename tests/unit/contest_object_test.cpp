@@ -62,9 +62,12 @@ struct NamedIid {
     const IID* iid;
 };
 const NamedIid kMappedIids[] = {
-    {"IUnknown", &IID_IUnknown},           {"IContest", &IID_IContest},
-    {"IContestForms", &IID_IContestForms}, {"IContestReport", &IID_IContestReport},
-    {"IContestTotals", &IID_IContestTotals}, {"IPersistStorage", &IID_IPersistStorage},
+    {"IUnknown", &IID_IUnknown},
+    {"IContest", &IID_IContest},
+    {"IContestForms", &IID_IContestForms},
+    {"IContestReport", &IID_IContestReport},
+    {"IContestTotals", &IID_IContestTotals},
+    {"IPersistStorage", &IID_IPersistStorage},
 };
 const NamedIid kUnmappedIids[] = {
     {"IPersist", &IID_IPersist}, {"IClassFactory", &IID_IClassFactory}, {"unlisted", &kUnlistedIid}};
@@ -129,17 +132,18 @@ constexpr std::int32_t kUntouched = 0x5A5A5A5A;
 const FixedAnswer kFixedAnswers[] = {
     // RunSetup answers S_OK whatever the dialog does. Neither test program can show it: the
     // native build has no windows, and the Windows one carries no dialog 104.
-    {9, "0, no parent, 0, 0",
-     [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 9, 0u, HWND{}, 0u, 0u); }, S_OK, kUntouched, 'x'},
+    {9, "0, no parent, 0, 0", [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 9, 0u, HWND{}, 0u, 0u); },
+     S_OK, kUntouched, 'x'},
     {10, "value", [](void* c, std::int32_t* v, char*) { return CallSlot<HRESULT>(c, 10, v); }, S_OK, 1, 'x'},
     {12, "1, 2", [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 12, 1u, 2u); }, E_FAIL, kUntouched,
      'x'},
-    {13, "1, 2", [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 13, 1u, 2u); }, S_OK, kUntouched,
-     'x'},
+    {13, "1, 2", [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 13, 1u, 2u); }, S_OK, kUntouched, 'x'},
     {14, "1, 2, value", [](void* c, std::int32_t* v, char*) { return CallSlot<HRESULT>(c, 14, 1u, 2u, v); }, S_OK, 0,
      'x'},
     {14, "1, 2, NULL",
-     [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 14, 1u, 2u, static_cast<std::int32_t*>(nullptr)); },
+     [](void* c, std::int32_t*, char*) {
+         return CallSlot<HRESULT>(c, 14, 1u, 2u, static_cast<std::int32_t*>(nullptr));
+     },
      S_OK, kUntouched, 'x'},
     {15, "1, 2, 3", [](void* c, std::int32_t*, char*) { return CallSlot<HRESULT>(c, 15, 1u, 2u, 3u); }, S_OK,
      kUntouched, 'x'},

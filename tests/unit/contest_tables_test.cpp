@@ -34,8 +34,7 @@ struct Column {
     std::int32_t width, offset;
     std::uint32_t attributes;
     bool operator==(const Column& other) const {
-        return title == other.title && width == other.width && offset == other.offset &&
-               attributes == other.attributes;
+        return title == other.title && width == other.width && offset == other.offset && attributes == other.attributes;
     }
 };
 std::ostream& operator<<(std::ostream& out, const Column& column) {

@@ -129,11 +129,11 @@ TEST_P(ServerOutOfReach, ShowsNothingAndTriesAgainNextTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failure, ServerOutOfReach,
-    ::testing::Values(
-        UnreachableServer{"ProgIdNotRegistered",
-                          [](FakeDisplayServer& s, bool broken) { s.progIdRegistered = !broken; },
-                          {"CLSIDFromProgID(karvel.multdisp)"}},
-        UnreachableServer{"CoCreateInstanceFailing",
+    ::testing::Values(UnreachableServer{"ProgIdNotRegistered",
+                                        [](FakeDisplayServer& s, bool broken) { s.progIdRegistered = !broken; },
+                                        {"CLSIDFromProgID(karvel.multdisp)"}},
+                      UnreachableServer{
+                          "CoCreateInstanceFailing",
                           [](FakeDisplayServer& s, bool broken) { s.createResult = broken ? E_FAIL : S_OK; },
                           {"CLSIDFromProgID(karvel.multdisp)", "CoCreateInstance(ctx 7, IID_IMultDisplayManager)"}}),
     [](const ::testing::TestParamInfo<UnreachableServer>& info) { return std::string(info.param.name); });
@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DisplayLink, ManagerWithoutWindowIsKeptAndOnlyRaised) {
     server.manager.givesWindow = false;
     EXPECT_HR(S_OK, Show());
-    EXPECT_EQ(server.TakeCalls(), (ServerCalls{"CLSIDFromProgID(karvel.multdisp)",
-                                               "CoCreateInstance(ctx 7, IID_IMultDisplayManager)",
-                                               "CreateDisplay(1,0,IID_IMultDisplayWindow)", "manager.Slot4"}));
+    EXPECT_EQ(server.TakeCalls(),
+              (ServerCalls{"CLSIDFromProgID(karvel.multdisp)", "CoCreateInstance(ctx 7, IID_IMultDisplayManager)",
+                           "CreateDisplay(1,0,IID_IMultDisplayWindow)", "manager.Slot4"}));
     server.manager.givesWindow = true;  // CreateDisplay is not asked again, even when it would work
     for (int n = 0; n < 2; ++n) {
         EXPECT_HR(S_OK, Show());
@@ -316,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LinkState{"Closed", nullptr, {}},
         LinkState{"ClosedAfterUnregisteredProgId", [](FakeDisplayServer& s) { s.progIdRegistered = false; }, {}},
-        LinkState{"ManagerWithoutWindow", [](FakeDisplayServer& s) { s.manager.givesWindow = false; },
-                  {"manager.Release"}},
+        LinkState{
+            "ManagerWithoutWindow", [](FakeDisplayServer& s) { s.manager.givesWindow = false; }, {"manager.Release"}},
         LinkState{"WindowWithoutSource",
                   [](FakeDisplayServer&) { allocationSeam.failAt = allocationSeam.allocations; },
                   {"manager.Release", "window.Release"}},

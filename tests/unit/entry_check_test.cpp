@@ -3,8 +3,8 @@
 #include "tests/support/hresult.h"
 
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace std::string_literals;
@@ -60,6 +60,8 @@ const std::map<std::int32_t, BandAnswer> kSamOnBand2 = {{2, Found(kSamIndex)}};
 const std::vector<Write> kSamFilledIn = {{kName, "SAM\0"s}, {kNumber, "567\0"s}};
 const char kNew[] = "New Multiplier";
 
+// The rows stay as written: a case each, its fields in the order of EntryCase.
+// clang-format off
 const EntryCase kCases[] = {
     {"earlier QSO on band 2, flags 0: fill-in only", "ABC", "", kCallSignField, 0, kSamOnBand2, kBands0To2, -1,
      kSamFilledIn},
@@ -116,6 +118,7 @@ const EntryCase kCases[] = {
      {"FindCallOnBand(0)", "FindCallOnBand(1)", "FindCallOnBand(2)", "FindCallOnBand(3)", "GetQso(11)"}, -1,
      {{kName, "NNNNNNNNNNNNNN\0"s}, {kNumber, "DDDDDD\0"s}}},
 };
+// clang-format on
 
 class EntryCheck : public ContestFixture {
 protected:
@@ -134,26 +137,26 @@ protected:
         // Name and number run to the end of their widths and on: no NUL anywhere in bytes 14 to 35.
         std::memset(longFields.exchange() + kName, 'N', kNumber - kName);
         std::memset(longFields.exchange() + kNumber, 'D', kExchangeSize - kNumber);
-        log.records = {{kTrapIndex, trap.record()}, {kAnnIndex, ann.record()}, {kSamIndex, sam.record()}, {kBobIndex, bob.record()},
+        log.records = {{kTrapIndex, trap.record()},
+                       {kAnnIndex, ann.record()},
+                       {kSamIndex, sam.record()},
+                       {kBobIndex, bob.record()},
                        {kLongIndex, longFields.record()}};
     }
 
     void PrepareTable(Table table) {
         TestQso worked("ABC", 2);
         switch (table) {
-        case Table::kEmpty:
-            break;
-        case Table::kAbcOnce:
-            module->AddQso(worked.record());
-            break;
-        case Table::kAbcTwice:
-            module->AddQso(worked.record());
-            module->AddQso(worked.record());
-            break;
-        case Table::kAbcRemoved:
-            module->AddQso(worked.record());
-            module->RemoveQso(worked.record());
-            break;
+            case Table::kEmpty: break;
+            case Table::kAbcOnce: module->AddQso(worked.record()); break;
+            case Table::kAbcTwice:
+                module->AddQso(worked.record());
+                module->AddQso(worked.record());
+                break;
+            case Table::kAbcRemoved:
+                module->AddQso(worked.record());
+                module->RemoveQso(worked.record());
+                break;
         }
         display.TakeCalls();
     }
@@ -184,7 +187,8 @@ TEST_P(EntryCheckTable, Row) {
     char message[kMessageBytes + 16];
     std::memset(message, kUntouched, sizeof message);
     std::string expectedMessage(sizeof message, kUntouched);
-    if (c.message != nullptr) expectedMessage.replace(0, std::strlen(c.message) + 1, c.message, std::strlen(c.message) + 1);
+    if (c.message != nullptr)
+        expectedMessage.replace(0, std::strlen(c.message) + 1, c.message, std::strlen(c.message) + 1);
 
     const std::int32_t keysBefore = module->multTable.keyCount, multsBefore = module->multTotal;
     std::int32_t verdict = 77;

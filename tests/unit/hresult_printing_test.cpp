@@ -11,12 +11,8 @@ TEST(HresultPrinting, EightHexDigitsOfTheThirtyTwoBits) {
         HRESULT value;
         const char* printed;
     } rows[] = {
-        {S_OK, "0x00000000"},
-        {S_FALSE, "0x00000001"},
-        {E_NOINTERFACE, "0x80004002"},
-        {E_FAIL, "0x80004005"},
-        {STG_E_MEDIUMFULL, "0x80030070"},
-        {static_cast<HRESULT>(0x7FFFFFFF), "0x7FFFFFFF"},
+        {S_OK, "0x00000000"},   {S_FALSE, "0x00000001"},          {E_NOINTERFACE, "0x80004002"},
+        {E_FAIL, "0x80004005"}, {STG_E_MEDIUMFULL, "0x80030070"}, {static_cast<HRESULT>(0x7FFFFFFF), "0x7FFFFFFF"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.printed);

@@ -72,7 +72,7 @@ TEST_F(LogSheet, ColumnsAreFixedWidthTexts) {
     Report()->SetOwnCall("ABC");
     std::strcpy(module->operatorName, "CHRISTOPHER");
     std::strcpy(module->memberNumber, "567");
-    TestQso qso("VE3ABCDEFGHIJ");  // 13 characters
+    TestQso qso("VE3ABCDEFGHIJ");      // 13 characters
     qso.Put(kName, "BARTHOLOMEWSON");  // 14
     qso.Put(kNumber, "ABCDEF");
 
@@ -84,7 +84,7 @@ TEST_F(LogSheet, ColumnsAreFixedWidthTexts) {
         {-1, "", ""},
         {0x10001, "CHRISTOPHE ", "BARTHOLOME "},  // only the low 16 bits are the column
         {0x10000, "ABC           ", "VE3ABCDEFGHIJ "},
-        {0xFFFF, "", ""},                          // -1 in 16 bits
+        {0xFFFF, "", ""},  // -1 in 16 bits
         {0x7FFF0002, "567  ", "ABCD "},
     };
     for (const ColumnCase& c : cases) {

@@ -49,7 +49,8 @@ public:
 private:
     std::string Random(const std::string& alphabet, int length) {
         std::string key;
-        for (int i = 0; i < length; ++i) key += alphabet[static_cast<std::size_t>(Below(static_cast<int>(alphabet.size())))];
+        for (int i = 0; i < length; ++i)
+            key += alphabet[static_cast<std::size_t>(Below(static_cast<int>(alphabet.size())))];
         return key;
     }
     std::string HighBytes(int length) {
@@ -60,7 +61,8 @@ private:
     // One byte of the key moved up or down by one, never to NUL.
     std::string Neighbour(std::string key) {
         if (key.empty()) return "A";
-        auto& byte = reinterpret_cast<unsigned char&>(key[static_cast<std::size_t>(Below(static_cast<int>(key.size())))]);
+        auto& byte =
+            reinterpret_cast<unsigned char&>(key[static_cast<std::size_t>(Below(static_cast<int>(key.size())))]);
         byte = byte == 0x01 ? 0x02 : byte == 0xFF ? 0xFE : static_cast<unsigned char>(byte + (Below(2) ? 1 : -1));
         return key;
     }

@@ -18,20 +18,18 @@ protected:
     }
 };
 
-TEST_F(OperatorSetup, OwnCallIsEmptyUntilSet) {
-    EXPECT_EQ(OwnCallBytes(), std::string(20, '\0'));
-}
+TEST_F(OperatorSetup, OwnCallIsEmptyUntilSet) { EXPECT_EQ(OwnCallBytes(), std::string(20, '\0')); }
 
 TEST_F(OperatorSetup, SetOwnCallFillsNineteenBytesAndKeepsTheLastNul) {
     struct Case {
         const char* call;
         std::string stored;
     };
-    for (const Case& c : {Case{"ABC", "ABC" + std::string(17, '\0')},
-                          Case{"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS\0"s},  // 25 characters
-                          Case{"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS\0"s},        // exactly 19
-                          Case{"", std::string(20, '\0')},
-                          Case{"dl1abc/p", "dl1abc/p" + std::string(12, '\0')}}) {  // stored unchanged
+    for (const Case& c :
+         {Case{"ABC", "ABC" + std::string(17, '\0')},
+          Case{"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS\0"s},                               // 25 characters
+          Case{"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS\0"s},                                     // exactly 19
+          Case{"", std::string(20, '\0')}, Case{"dl1abc/p", "dl1abc/p" + std::string(12, '\0')}}) {  // stored unchanged
         SCOPED_TRACE(c.call);
         std::memset(module->ownCall, 'x', sizeof module->ownCall - 1);  // a longer call held before
         EXPECT_HR(S_OK, Report()->SetOwnCall(c.call));

@@ -37,11 +37,13 @@ const Words kDefaultWords = WordsOfStream(kDefaultStream);
 constexpr Words kStoredWords = {5, 10, 0, 2, 10, 12, 12, 8, 24};
 constexpr Words kEarlierWords = {4, 9, 1, 3, 10, 13, 13, 6, 26};
 
+// clang-format off
 const Calls kSaveCalls = {"CreateStream(Torvane,0x1012)", "Write(2)", "Write(2)", "Write(2)", "Write(2)",
                           "Write(2)", "Write(2)", "Write(2)", "Write(2)", "Write(2)",
                           "Write(16)", "Write(5)", "Release", "SetClass", "Commit(0)"};
 const Calls kLoadCalls = {"OpenStream(Torvane,0x10)", "Read(2)", "Read(2)", "Read(2)", "Read(2)", "Read(2)",
                           "Read(2)", "Read(2)", "Read(2)", "Read(2)", "Read(16)", "Read(5)", "Release"};
+// clang-format on
 
 Words WordsOf(const ExchangeLayout& layout) {
     Words words{};
@@ -314,7 +316,8 @@ TEST_F(Persistence, LoadReturnsAFailingReadAndStillReadsTheFields) {
     const struct {
         const char* what;
         int read;
-    } rows[] = {{"the first word", 1}, {"the fifth word", 5}, {"the last word", 9}, {"the name", 10}, {"the number", 11}};
+    } rows[] = {
+        {"the first word", 1}, {"the fifth word", 5}, {"the last word", 9}, {"the name", 10}, {"the number", 11}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         MemoryStorage source;

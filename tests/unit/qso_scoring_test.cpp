@@ -59,7 +59,7 @@ TEST_F(QsoScoring, QsoThatDoesNotCountOnlyLosesItsMultiplierNumber) {
 }
 
 TEST_F(QsoScoring, MultiplierNumbersKeepTheirLastTwoDigits) {
-    const std::vector<std::pair<int, std::string>> expected = {{1, "1"}, {7, "7"}, {42, "42"}, {99, "99"},
+    const std::vector<std::pair<int, std::string>> expected = {{1, "1"},    {7, "7"},    {42, "42"},  {99, "99"},
                                                                {100, "00"}, {123, "23"}, {1000, "00"}};
     for (int n = 1; n <= 1000; ++n) {
         char call[8];

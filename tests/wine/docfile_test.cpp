@@ -1,11 +1,11 @@
 // Save and Load through real ole32 structured storage: compound files on disk as a user's log
 // file holds them, read back by a new object. The files are kept (docfile_*.stg) for the
 // independent reader in docfile_reader_test.sh.
+#include "tests/wine/support/docfile.h"
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
 #include "tests/support/default_stream.h"
 #include "tests/support/hresult.h"
-#include "tests/wine/support/docfile.h"
 #include "tests/wine/support/test_files.h"
 #include "tests/wine/support/torvane_dll.h"
 

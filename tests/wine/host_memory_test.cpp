@@ -180,8 +180,7 @@ TEST_F(HostMemoryTest, NoOperationReadsOrWritesPastTheExchange) {
             contest->AddQso(qso.record());
         });
         const std::string expectedKey = std::string("VE3ABC/VE8XYZ").substr(0, std::min(keyWidth - 1, 10));
-        EXPECT_EQ(std::string(qso.exchange() + keyOffset, expectedKey.size() + 1),
-                  expectedKey + std::string(1, '\0'));
+        EXPECT_EQ(std::string(qso.exchange() + keyOffset, expectedKey.size() + 1), expectedKey + std::string(1, '\0'));
 
         for (const bool emptyKey : {false, true}) {
             char message[100] = "";

@@ -92,10 +92,10 @@ bool WaitForCompletePng(const std::string& path) {
         if (file != INVALID_HANDLE_VALUE) {
             unsigned char tail[sizeof kEnd] = {};
             DWORD read = 0;
-            const bool whole = SetFilePointer(file, -static_cast<LONG>(sizeof tail), nullptr, FILE_END) !=
-                                   INVALID_SET_FILE_POINTER &&
-                               ReadFile(file, tail, sizeof tail, &read, nullptr) && read == sizeof tail &&
-                               std::memcmp(tail, kEnd, sizeof kEnd) == 0;
+            const bool whole =
+                SetFilePointer(file, -static_cast<LONG>(sizeof tail), nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
+                ReadFile(file, tail, sizeof tail, &read, nullptr) && read == sizeof tail &&
+                std::memcmp(tail, kEnd, sizeof kEnd) == 0;
             CloseHandle(file);
             if (whole) return true;
         }
@@ -174,7 +174,6 @@ protected:
     size_t seen = 0;
     bool initialized = false;
 };
-
 
 TEST_F(MultDisplayTest, RegistrationNamesTheServerByItsProgIdAndUnregistrationTakesItAway) {
     std::string text;

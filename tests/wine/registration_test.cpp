@@ -22,9 +22,8 @@ struct KeyPlace {
     std::string path;
 };
 // Children before parents, the order they can be deleted in.
-const KeyPlace kWrittenKeys[] = {{HKEY_CLASSES_ROOT, kServerKey},
-                                 {HKEY_CLASSES_ROOT, kClassKey},
-                                 {HKEY_LOCAL_MACHINE, kContestKey}};
+const KeyPlace kWrittenKeys[] = {
+    {HKEY_CLASSES_ROOT, kServerKey}, {HKEY_CLASSES_ROOT, kClassKey}, {HKEY_LOCAL_MACHINE, kContestKey}};
 
 class RegistrationTest : public ::testing::Test {
 protected:
@@ -45,7 +44,9 @@ protected:
         for (const KeyPlace& key : kWrittenKeys) RegDeleteKeyA(key.root, key.path.c_str());
     }
 
-    DWORD Regsvr32(const char* flags) const { return RunProgram(std::string("regsvr32.exe ") + flags + " \"" + dllPath + "\""); }
+    DWORD Regsvr32(const char* flags) const {
+        return RunProgram(std::string("regsvr32.exe ") + flags + " \"" + dllPath + "\"");
+    }
 
     static void ExpectNoRegistration() {
         for (const KeyPlace& key : kWrittenKeys) {

@@ -46,17 +46,15 @@ TEST_P(TorvaneResources, StringsHaveTheirExactTexts) {
         UINT id;
         const char* text;
     };
-    for (const Case& c : {Case{8, "Claimed QSOs: %d, points: %d, multipliers: %d this page."},
-                          Case{19, "New Multiplier"}, Case{113, "Dravik Torvane"},
-                          Case{114, "Please fill in your name and number or QTH"}}) {
+    for (const Case& c :
+         {Case{8, "Claimed QSOs: %d, points: %d, multipliers: %d this page."}, Case{19, "New Multiplier"},
+          Case{113, "Dravik Torvane"}, Case{114, "Please fill in your name and number or QTH"}}) {
         SCOPED_TRACE("string " + std::to_string(c.id));
         char text[256];
         std::memset(text, '#', sizeof text);
         EXPECT_EQ(LoadStringA(module.Module(), c.id, text, sizeof text), static_cast<int>(std::strlen(c.text)));
         EXPECT_STREQ(text, c.text);
-        EXPECT_NE(FindResourceExA(module.Module(), RT_STRING, MAKEINTRESOURCEA(c.id / 16 + 1),
-                                  kEnglishUs),
-                  nullptr)
+        EXPECT_NE(FindResourceExA(module.Module(), RT_STRING, MAKEINTRESOURCEA(c.id / 16 + 1), kEnglishUs), nullptr)
             << "the string's block is English (United States)";
     }
 }
@@ -108,8 +106,8 @@ struct Control {
 };
 
 std::ostream& operator<<(std::ostream& out, const Control& c) {
-    return out << "{id " << c.id << ", class " << c.className << ", \"" << c.text << "\", " << c.x << "," << c.y
-               << " " << c.cx << "x" << c.cy << ", style 0x" << std::hex << c.style << std::dec << "}";
+    return out << "{id " << c.id << ", class " << c.className << ", \"" << c.text << "\", " << c.x << "," << c.y << " "
+               << c.cx << "x" << c.cy << ", style 0x" << std::hex << c.style << std::dec << "}";
 }
 
 // The predefined classes that a template may name by ordinal.

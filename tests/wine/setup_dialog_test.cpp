@@ -235,8 +235,9 @@ TEST_F(SetupDialog, ClearedFieldsAreStoredEmptyAndFailTheCheck) {
 // A hidden top-level window of this thread, to own the warning.
 class OwnerWindow {
 public:
-    OwnerWindow() : window(CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
-                                           GetModuleHandleA(nullptr), nullptr)) {}
+    OwnerWindow()
+        : window(CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr)) {}
     ~OwnerWindow() {
         if (window != nullptr) DestroyWindow(window);
     }

@@ -37,8 +37,7 @@ IStorage* CreateMemoryDocfile(HRESULT* result) {
     ILockBytes* bytes = nullptr;
     if (!Note(result, CreateILockBytesOnHGlobal(nullptr, TRUE, &bytes))) return nullptr;
     IStorage* storage = nullptr;
-    const HRESULT created =
-        StgCreateDocfileOnILockBytes(bytes, STGM_CREATE | STGM_READWRITE | kExclusive, 0, &storage);
+    const HRESULT created = StgCreateDocfileOnILockBytes(bytes, STGM_CREATE | STGM_READWRITE | kExclusive, 0, &storage);
     bytes->Release();  // the storage holds its own reference
     return Note(result, created) ? storage : nullptr;
 }

@@ -8,7 +8,7 @@
 class KarvcoreCallLog {
 public:
     explicit KarvcoreCallLog(const char* fileName);  // a file of TestFilePath(), emptied
-    ~KarvcoreCallLog();                             // stops the recording; the file stays
+    ~KarvcoreCallLog();                              // stops the recording; the file stays
     KarvcoreCallLog(const KarvcoreCallLog&) = delete;
     KarvcoreCallLog& operator=(const KarvcoreCallLog&) = delete;
 
