@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kQsoFields = 10;         // after the tag; one more with a transmitter id
+constexpr int kQsoFields = 10;  // after the tag; one more with a transmitter id
 constexpr int kMaxKilohertzDigits = 8;
 
 std::string Upper(std::string text) {

@@ -13,7 +13,7 @@
 struct LoggedQso {
     QsoRecord record{};
     char exchange[kExchangeExtent] = {};  // all the module may touch, and no more, as in Karvel
-    int line = 0;  // in the log file
+    int line = 0;                         // in the log file
 };
 
 class HostLog final : public IHostLog {

@@ -44,8 +44,7 @@ int BandIndexOf(const BandEntry* bands, long kilohertz) {
     return index;
 }
 
-bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, ReplayResult& result,
-               std::string& error) {
+bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, ReplayResult& result, std::string& error) {
     const BandEntry* bands = nullptr;
     const ColumnEntry* columns = nullptr;
     contest->GetContestInfo(&bands, &columns, nullptr);

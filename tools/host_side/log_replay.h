@@ -27,5 +27,4 @@ struct ReplayResult {
 int BandIndexOf(const BandEntry* bands, long kilohertz);
 
 // False with `error` set when the module's tables lack what the host needs.
-bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, ReplayResult& result,
-               std::string& error);
+bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, ReplayResult& result, std::string& error);

@@ -29,7 +29,8 @@ std::string Heading(const char* title, std::size_t width) {
 
 class SheetWriter {
 public:
-    SheetWriter(IContest* contest, IContestReport* report, FILE* file) : contest_(contest), report_(report), file_(file) {
+    SheetWriter(IContest* contest, IContestReport* report, FILE* file)
+        : contest_(contest), report_(report), file_(file) {
         contest_->GetContestInfo(&bands_, &columns_, nullptr);
         report_->GetSentColumnCount(&sentCount_);
         report_->GetReceivedColumnCount(&receivedCount_);

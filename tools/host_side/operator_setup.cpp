@@ -27,8 +27,8 @@ bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str(
 // Load from an existing state file. False with `error` set when the file is not one we can use.
 bool LoadState(IPersistStorage* persist, const std::string& path, HRESULT& loaded, std::string& error) {
     ComPtr<IStorage> storage;
-    const HRESULT opened = StgOpenStorage(Wide(path).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                                          storage.Out());
+    const HRESULT opened =
+        StgOpenStorage(Wide(path).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, storage.Out());
     if (FAILED(opened)) {
         error = path + ": not a structured-storage file (StgOpenStorage " + Hex(opened) + ")";
         return false;
@@ -39,8 +39,8 @@ bool LoadState(IPersistStorage* persist, const std::string& path, HRESULT& loade
 
 bool SaveState(IPersistStorage* persist, const std::string& path, std::string& error) {
     ComPtr<IStorage> storage;
-    HRESULT result = StgCreateDocfile(Wide(path).c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
-                                      storage.Out());
+    HRESULT result =
+        StgCreateDocfile(Wide(path).c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, storage.Out());
     if (SUCCEEDED(result)) result = persist->Save(storage.Get(), FALSE);
     if (SUCCEEDED(result)) persist->SaveCompleted(nullptr);
     if (FAILED(result)) error = path + ": could not save the operator data (" + Hex(result) + ")";

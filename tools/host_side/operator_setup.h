@@ -8,9 +8,9 @@
 #include <string>
 
 struct OperatorSetup {
-    std::string statePath;       // structured-storage file; empty: none
-    bool byPerson = false;       // open the dialog for a person instead of filling it in
-    std::string name, number;    // what the automatic fill-in enters
+    std::string statePath;     // structured-storage file; empty: none
+    bool byPerson = false;     // open the dialog for a person instead of filling it in
+    std::string name, number;  // what the automatic fill-in enters
 };
 
 // True when ValidateSetup passes at the end. `how` tells where the data came from; `error` why

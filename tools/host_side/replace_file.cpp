@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-std::string TemporaryPathFor(const std::string& path) {
-    return path + ".new-" + std::to_string(GetCurrentProcessId());
-}
+std::string TemporaryPathFor(const std::string& path) { return path + ".new-" + std::to_string(GetCurrentProcessId()); }
 
 bool MoveIntoPlace(const std::string& temporary, const std::string& path, std::string& error) {
     if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
@@ -25,8 +23,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
         return false;
     }
     // Every step is checked: a full disk shows at the write, the flush or the close.
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size() &&
-                         std::fflush(file) == 0;
+    const bool written =
+        std::fwrite(contents.data(), 1, contents.size(), file) == contents.size() && std::fflush(file) == 0;
     const int writeErrno = errno;
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {

@@ -21,7 +21,9 @@ BOOL CALLBACK MatchSetupCaption(HWND window, LPARAM found) {
 }  // namespace
 
 SetupDialogDriver::SetupDialogDriver(std::string name, std::string number)
-    : name_(std::move(name)), number_(std::move(number)), hostThread_(GetCurrentThreadId()),
+    : name_(std::move(name)),
+      number_(std::move(number)),
+      hostThread_(GetCurrentThreadId()),
       thread_([this] { Drive(); }) {}
 
 SetupDialogDriver::~SetupDialogDriver() { Finish(); }

@@ -21,9 +21,9 @@ namespace {
 
 enum ExitCode {
     kScored = 0,
-    kUnusableLog = 1,    // unreadable, no QSOs, another contest's log; or the sheet cannot be written
+    kUnusableLog = 1,  // unreadable, no QSOs, another contest's log; or the sheet cannot be written
     kUsage = 2,
-    kUnusableModule = 3, // not registered, or its setup could not be completed
+    kUnusableModule = 3,  // not registered, or its setup could not be completed
 };
 
 const char kUsageText[] =
@@ -116,8 +116,8 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     contest->GetContestInfo(nullptr, nullptr, &displayName);
     const std::string contestTag = CabrilloContestName(displayName);
     if (!log.contest.empty() && log.contest != contestTag) {
-        std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(),
-                     log.contestLine, log.contest.c_str(), contestTag.c_str());
+        std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(), log.contestLine,
+                     log.contest.c_str(), contestTag.c_str());
         return kUnusableLog;
     }
 
@@ -227,11 +227,13 @@ int main(int argc, char** argv) {
     BandRowDisplay display;
     {
         ComPtr<IContest> contest;
-        const HRESULT created = CoCreateInstance(CLSID_TorvaneContest, nullptr, CLSCTX_INPROC_SERVER, IID_IContest,
-                                                 contest.OutVoid());
+        const HRESULT created =
+            CoCreateInstance(CLSID_TorvaneContest, nullptr, CLSCTX_INPROC_SERVER, IID_IContest, contest.OutVoid());
         if (created == REGDB_E_CLASSNOTREG) {
-            std::fprintf(stderr, "score-log: the contest module is not registered (0x%08lX); register it with "
-                                 "regsvr32 torvane.dll\n", static_cast<unsigned long>(created));
+            std::fprintf(stderr,
+                         "score-log: the contest module is not registered (0x%08lX); register it with "
+                         "regsvr32 torvane.dll\n",
+                         static_cast<unsigned long>(created));
         } else if (FAILED(created) || !contest) {
             std::fprintf(stderr, "score-log: the contest module could not be created (0x%08lX)\n",
                          static_cast<unsigned long>(created));

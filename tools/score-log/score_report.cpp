@@ -12,7 +12,8 @@ void PrintReport(const ScoreReport& report, FILE* out) {
     const ReplayResult& replay = *report.replay;
     long qsos = 0;
     for (long count : replay.qsos) qsos += count;
-    const std::string station = report.callSign + (report.operatorFullName.empty() ? "" : ", " + report.operatorFullName);
+    const std::string station =
+        report.callSign + (report.operatorFullName.empty() ? "" : ", " + report.operatorFullName);
     std::fprintf(out, "%s score of %s (%s), %ld QSOs\n", report.contestName.c_str(), report.logPath.c_str(),
                  station.c_str(), qsos);
     std::fprintf(out, "Operator %s %s: %s\n\n", report.operatorName.c_str(), report.operatorNumber.c_str(),

@@ -17,7 +17,7 @@ struct ScoreReport {
     const BandRowDisplay* display = nullptr;
     long multipliers = 0, points = 0, score = 0;  // from the module
     bool hasClaimedScore = false;
-    long long claimedScore = 0;                   // the log's header
+    long long claimedScore = 0;  // the log's header
     std::size_t badLines = 0;
     int skippedXQsos = 0;
 };
