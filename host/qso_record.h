@@ -7,17 +7,18 @@
 
 constexpr int kCallSignSize = 14;  // up to 13 characters and a NUL
 constexpr char kCountedStatus = ' ';
+constexpr char kDupeStatus = 'D';  // Karvel's mark on a dupe: handed over, not counted
 // Bytes of the exchange buffer that the contest's fields may use: what the column table gives the
 // host, and the most the module reads or writes from the buffer's start.
 constexpr int kExchangeExtent = 36;
 
 struct QsoRecord {
     std::uint8_t hostFields[12];
-    char* exchange;             // the exchange buffer, laid out by ExchangeLayout
-    std::uint8_t band;          // row of the band table
+    char* exchange;     // the exchange buffer, laid out by ExchangeLayout
+    std::uint8_t band;  // row of the band table
     std::uint8_t hostField17;
     char callSign[kCallSignSize];
-    char status;                // a space: the QSO counts
+    char status;  // a space: the QSO counts
     std::uint8_t hostTail[3];
 };
 
