@@ -54,7 +54,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.formatter(std::make_shared<UsageFormatter>());
     app.footer(kExitCodes);
     app.allow_windows_style_options(false);  // a log path may start with a slash
-    app.add_option("LOG", options.logPath, "the Cabrillo log to score")->required();
+    app.add_option("LOG", options.logPath, "the Cabrillo log to score")->required()->type_name("");
     app.add_option("--state", options.statePath, "keep the operator's name and number in this structured-storage file")
         ->type_name("FILE");
     app.add_option("--sheet", options.sheetPath, "write the log sheet, 50 QSOs a page")->type_name("FILE");
