@@ -2,13 +2,16 @@
 """Writes sample.log, a Dravik Torvane log in Cabrillo 3.0, and sample.expected, its results.
 
 The results are worked out here from the contest rules alone, without the module:
-  - every QSO is worth one point, but only QSOs on the six contest bands count toward the score;
+  - a QSO with a call already worked on the same band earlier in the log is a dupe: it stays in the
+    log but brings no point and no multiplier; all QSOs on no contest band count as one band here,
+    and a call is the whole call sign;
+  - every other QSO is worth one point, but only QSOs on the six contest bands count toward the score;
   - every distinct call sign is one multiplier over all bands, off-band QSOs included; a call is
     known by its first 10 characters, so calls of 11 to 13 characters are keyed by that prefix;
   - the score is multipliers times the points made on the contest bands.
 It also works out what a fill-in from the earlier QSO (the first one with the same call on the
 lowest contest band where it was worked before) would differ in, and the per-page totals of a log
-sheet of 50 QSOs a page.
+sheet of 50 QSOs a page (its footers count no dupe).
 
 Deterministic: a fixed seed and only the random module's stable calls. Standard library only.
     make_sample.py [--out DIR]    (default: the directory of this script)
@@ -57,6 +60,9 @@ LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 DISTINCT_CALLS = 680
 BAND_COUNT_WEIGHTS = [45, 25, 14, 9, 5, 2]  # a call worked on 1, 2, ... 6 bands
 INCONSISTENT_REPEATS = 9
+DUPES_ON_BANDS = 4
+# A dupe on no contest band: the call first worked on 30 m, worked again on 17 m.
+OFF_BAND_DUPE = ("10105", "18095")
 
 
 def weighted(rng, weights):
@@ -180,6 +186,29 @@ def generate(rng):
     return qsos
 
 
+def add_dupes(rng, qsos):
+    """Dupes, as real logs keep them: a call worked again on a band where it was worked before,
+    on another frequency, some QSOs later."""
+    dupes = []
+    on_bands = [index for index, qso in enumerate(qsos[:-1]) if band_of(qso["frequency"]) is not None]
+    for _ in range(DUPES_ON_BANDS):
+        first = on_bands.pop(rng.randrange(len(on_bands)))
+        band = band_of(qsos[first]["frequency"])
+        frequency = str(frequency_on(rng, band, qsos[first]["mode"]))
+        dupes.append((first, frequency))
+    first_off_band = next(index for index, qso in enumerate(qsos) if qso["frequency"] == OFF_BAND_DUPE[0])
+    dupes.append((first_off_band, OFF_BAND_DUPE[1]))
+
+    # Each goes in after a later QSO, at its time; from the end, so earlier places stay put.
+    placed = []
+    for first, frequency in dupes:
+        after = first + 1 + rng.randrange(len(qsos) - first - 1)
+        placed.append((after, dict(qsos[first], frequency=frequency, date=qsos[after]["date"],
+                                   time=qsos[after]["time"])))
+    for after, dupe in sorted(placed, key=lambda entry: entry[0], reverse=True):
+        qsos.insert(after + 1, dupe)
+
+
 def qso_line(qso):
     name, number = qso["exchange"]
     return "QSO: %5s %s %s %s %-13s %-10s %-4s %-13s %-10s %s" % (
@@ -189,9 +218,11 @@ def qso_line(qso):
 
 def score(qsos):
     """The results, from the rules alone."""
-    rows = [{"qsos": 0, "points": 0, "mults": 0} for _ in range(len(BANDS) + 1)]
+    rows = [{"qsos": 0, "dupes": 0, "points": 0, "mults": 0} for _ in range(len(BANDS) + 1)]
     keys = set()
     first_on_band = {}  # (call, band) -> the first QSO there
+    worked = {}  # (call, band or None) -> the line of its first QSO
+    dupes = []
     differences = []
     pages = []
     page = [0, 0, 0]
@@ -199,13 +230,20 @@ def score(qsos):
         band = band_of(qso["frequency"])
         row = rows[len(BANDS) if band is None else band]
         row["qsos"] += 1
-        if band is not None:
-            row["points"] += 1
-        key = qso["call"][:KEY_LENGTH]
-        new = key not in keys
-        if new:
-            keys.add(key)
-            row["mults"] += 1
+        first_line = worked.setdefault((qso["call"], band), qso["line"])
+        dupe = first_line != qso["line"]
+        new = False
+        if dupe:
+            row["dupes"] += 1
+            dupes.append((qso["line"], qso["call"], "off" if band is None else BANDS[band][0], first_line))
+        else:
+            if band is not None:
+                row["points"] += 1
+            key = qso["call"][:KEY_LENGTH]
+            new = key not in keys
+            if new:
+                keys.add(key)
+                row["mults"] += 1
 
         # The fill-in takes the earlier QSO from the lowest contest band where the call was worked.
         earlier = next((first_on_band[(qso["call"], b)] for b in range(len(BANDS))
@@ -215,15 +253,16 @@ def score(qsos):
         if band is not None:
             first_on_band.setdefault((qso["call"], band), qso)
 
-        page[0] += 1
-        page[1] += 1
+        # A footer counts the counted QSOs of its page, and their points whatever their band.
+        page[0] += 0 if dupe else 1
+        page[1] += 0 if dupe else 1
         page[2] += 1 if new else 0
         if (position + 1) % PAGE_SIZE == 0 or position + 1 == len(qsos):
             pages.append(tuple(page))
             page = [0, 0, 0]
     points = sum(row["points"] for row in rows[:len(BANDS)])
     return {"rows": rows, "multipliers": len(keys), "points": points, "score": len(keys) * points,
-            "differences": differences, "pages": pages}
+            "dupes": dupes, "differences": differences, "pages": pages}
 
 
 def main():
@@ -231,7 +270,9 @@ def main():
     parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent)
     out = parser.parse_args().out
 
-    qsos = generate(random.Random(SEED))
+    rng = random.Random(SEED)
+    qsos = generate(rng)
+    add_dupes(rng, qsos)
     x_qso_after = {len(qsos) // 3, 2 * len(qsos) // 3}
 
     header = ["START-OF-LOG: 3.0", "CALLSIGN: " + OWN_CALL, "CONTEST: DRAVIK-TORVANE",
@@ -259,10 +300,14 @@ def main():
                 "qsos %d" % len(qsos), "x_qso_skipped %d" % x_qsos,
                 "multipliers %d" % results["multipliers"], "points %d" % results["points"],
                 "score %d" % results["score"],
-                "# band NAME QSOS POINTS MULTIPLIERS-GAINED; 'off' is the QSOs on no contest band"]
+                "# band NAME QSOS DUPES POINTS MULTIPLIERS-GAINED; 'off' is the QSOs on no contest band"]
     names = [name for name, *_ in BANDS] + ["off"]
     for name, row in zip(names, results["rows"]):
-        expected.append("band %s %d %d %d" % (name, row["qsos"], row["points"], row["mults"]))
+        expected.append("band %s %d %d %d %d" % (name, row["qsos"], row["dupes"], row["points"], row["mults"]))
+    expected.append("# dupe LINE CALL BAND FIRST-LINE")
+    expected.append("dupes %d" % len(results["dupes"]))
+    for dupe in results["dupes"]:
+        expected.append("dupe %d %s %s %d" % dupe)
     expected.append("# fill-in LINE CALL LOGGED-NAME LOGGED-NUMBER FILLED-NAME FILLED-NUMBER")
     expected.append("fillin_differences %d" % len(results["differences"]))
     for line, call, logged, filled in results["differences"]:

@@ -7,6 +7,7 @@
 
 constexpr int kCallSignSize = 14;  // up to 13 characters and a NUL
 constexpr char kCountedStatus = ' ';
+constexpr char kDupeStatus = 'D';  // Karvel's mark on a dupe: handed over, not counted
 // Bytes of the exchange buffer that the contest's fields may use: what the column table gives the
 // host, and the most the module reads or writes from the buffer's start.
 constexpr int kExchangeExtent = 36;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # score-log end to end: torvane.dll registered with regsvr32 and created by CLSID, the bundled
-# sample scored to the results its generator worked out from the contest rules, the operator
-# data kept in a state file and loaded from it, the log sheet, and the bad-input cases.
+# sample scored to the results its generator worked out from the contest rules (dupes included),
+# the operator data kept in a state file and loaded from it, the log sheet, the JSON report, the
+# bad-input cases, and small logs made here: each problem a log can have, with the warning it
+# gives and the exit code, dupes scored to a score worked out by hand, every kind of line end.
 #   score_log_test.sh BIN_DIR   (inside cmake/wine-session.sh)
 set -uo pipefail
 : "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
@@ -43,13 +45,8 @@ score() {
 # regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
 regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
 expected() { sed -n "s/^$1 //p" sample.expected; }
-band_of() {  # the contest band of a frequency in kHz
-    local row name low high
-    for row in "160M 1800 2000" "80M 3500 4000" "40M 7000 7300" "20M 14000 14350" "15M 21000 21450" "10M 28000 29700"; do
-        read -r name low high <<<"$row"
-        if [ "$1" -ge "$low" ] && [ "$1" -le "$high" ]; then echo "$name"; return; fi
-    done
-    echo "--"
+band_row() {  # band_row NAME QSOS DUPES POINTS NEW-MULTS: a row of the report's band table
+    printf '%-11s %6ld %6ld %7ld %10ld' "$@"
 }
 
 # --- The generator is deterministic and the bundled sample is what it writes.
@@ -73,19 +70,26 @@ score sample.log --state sample.stg --sheet sample-sheet.txt
 expect_rc "sample" 0 "$rc"
 [ -s sample.log.err ] && fail "the sample gave messages: $(cat sample.log.err)"
 expect_line sample.log.out "Operator PAT 77: entered in the setup dialog from the log's sent exchange, saved to sample.stg"
-while read -r band qsos points mults; do
+while read -r band qsos dupes points mults; do
     [ "$band" = off ] && band=out-of-band
-    expect_line sample.log.out "$(printf '%-11s %6ld %7ld %6ld' "$band" "$qsos" "$points" "$mults")"
+    expect_line sample.log.out "$(band_row "$band" "$qsos" "$dupes" "$points" "$mults")"
 done < <(expected band)
-expect_line sample.log.out "$(printf '%-11s %6ld %7ld %6ld' Total "$(expected qsos)" "$(expected points)" "$(expected multipliers)")"
+expect_line sample.log.out "$(band_row Total "$(expected qsos)" "$(expected dupes)" "$(expected points)" "$(expected multipliers)")"
 expect_line sample.log.out "Totals: $(expected multipliers) multipliers, $(expected points) points"
-expect_line sample.log.out "Claimed score: $(expected score)"
-expect_line sample.log.out "The log's CLAIMED-SCORE $(expected score) agrees."
+expect_line sample.log.out "Score: $(expected score)"
+expect_line sample.log.out "Claimed in the log: $(expected score), agrees"
+expect_line sample.log.out "Dupes: $(expected dupes) (no points, no multiplier)"
+while read -r line call band first; do
+    [ "$band" = off ] && band="no contest band"
+    expect_line sample.log.out "  sample.log:$line: $call again on $band, first worked at line $first"
+done < <(expected dupe)
 expect_line sample.log.out "Fill-in check: $(expected fillin_differences) QSOs where the fill-in from an earlier QSO differs from the log"
 while read -r line call name number filled_name filled_number; do
     expect_line sample.log.out "  sample.log:$line: $call logged $name $number, fill-in gave $filled_name $filled_number"
 done < <(expected fillin | head -5)
+expect_line sample.log.out "  ... and $(($(expected fillin_differences) - 5)) more (--all-fill-ins shows them all, as does --json FILE)"
 expect_line sample.log.out "Skipped lines: 0 bad (reported on stderr), $(expected x_qso_skipped) X-QSO"
+expect_line sample.log.out "Warnings: none"
 pages=$(expected page | wc -l)
 expect_line sample.log.out "Log sheet: sample-sheet.txt, $pages pages"
 
@@ -94,16 +98,63 @@ tr -d '\r' <sample-sheet.txt >sheet.txt
 sed -n '1,/^Claimed QSOs/p' sheet.txt >page1.txt
 expect_line page1.txt "Dravik Torvane log sheet of K9TOR, page 1 of $pages"
 [ "$(grep -cE '^ +[0-9]+  ' page1.txt)" = 50 ] || fail "page 1 holds $(grep -cE '^ +[0-9]+  ' page1.txt) QSO lines, expected 50"
-first_qso=$(grep -m1 '^QSO:' sample.log)
-read -r _ frequency _ _ _ sent_call sent_name sent_number call name number <<<"$first_qso"
-expect_line page1.txt "$(printf '%4d  %-4s  %-13s %-10s %-4s %-13s %-10s %-4s 1' 1 "$(band_of "$frequency")" "$sent_call" "$sent_name" \
-    "$sent_number" "$call" "$name" "$number")"
+# The host's columns (number, date, time, frequency, mode) come before the module's.
+sheet_line() {  # sheet_line NUMBER QSO-LINE MULT-COLUMN: the sheet's line for a QSO line of the log
+    local _ frequency mode date time sent_call sent_name sent_number call name number
+    read -r _ frequency mode date time sent_call sent_name sent_number call name number <<<"$2"
+    printf '%4d  %-10s  %-4s  %5s  %-2s  %-13s %-10s %-4s %-13s %-10s %-4s %s' "$1" "$date" "$time" "$frequency" \
+        "$mode" "$sent_call" "$sent_name" "$sent_number" "$call" "$name" "$number" "$3"
+}
+expect_line page1.txt "   #  Date        Time   Freq  Mo  CALL          NAME       ID/S CALL          NAME       ID/S M"
+expect_line page1.txt "$(sheet_line 1 "$(grep -m1 '^QSO:' sample.log)" 1)"
+# A dupe keeps no multiplier number and carries the host's mark.
+read -r dupe_line _ < <(expected dupe)
+dupe_number=$(head -n "$dupe_line" sample.log | grep -c '^QSO:')
+expect_line sheet.txt "$(sheet_line "$dupe_number" "$(sed -n "${dupe_line}p" sample.log)" "   DUPE")"
+[ "$(grep -c ' DUPE$' sheet.txt)" = "$(expected dupes)" ] ||
+    fail "the sheet marks $(grep -c ' DUPE$' sheet.txt) dupes, expected $(expected dupes)"
 read -r _ qsos points mults < <(expected page | head -1)
 expect_line page1.txt "Claimed QSOs: $qsos, points: $points, multipliers: $mults this page."
 read -r _ qsos points mults < <(expected page | tail -1)
 [ "$(grep '^Claimed QSOs' sheet.txt | tail -1)" = "Claimed QSOs: $qsos, points: $points, multipliers: $mults this page." ] ||
     fail "last footer is [$(grep '^Claimed QSOs' sheet.txt | tail -1)], expected page $pages: $qsos $points $mults"
-[ "$(tail -1 sheet.txt)" = "Claimed score: $(expected score)" ] || fail "sheet ends [$(tail -1 sheet.txt)]"
+expect_line sheet.txt "Dupes: $(expected dupes), marked DUPE; they bring no points and no multiplier."
+[ "$(tail -1 sheet.txt)" = "Score: $(expected score)" ] || fail "sheet ends [$(tail -1 sheet.txt)]"
+
+# --- The JSON report holds the same results, and every fill-in difference; --all-fill-ins lists
+# them all in the text too.
+score sample.log --json sample.json --all-fill-ins
+expect_rc "sample with --json" 0 "$rc"
+expect_line sample.log.out "JSON report: sample.json"
+while read -r line call name number filled_name filled_number; do
+    expect_line sample.log.out "  sample.log:$line: $call logged $name $number, fill-in gave $filled_name $filled_number"
+done < <(expected fillin)
+/usr/bin/python3 - sample.json sample.expected <<'PYTHON' || fail "sample.json does not hold what sample.expected says"
+import json, sys
+report = json.load(open(sys.argv[1]))
+rows = [line.split() for line in open(sys.argv[2]) if not line.startswith("#")]
+value = {row[0]: int(row[1]) for row in rows if len(row) == 2}
+names = {"off": "out-of-band"}
+problems = []
+def check(what, got, want):
+    if got != want:
+        problems.append("%s: %r, expected %r" % (what, got, want))
+for field in ("qsos", "dupes", "multipliers", "points", "score"):
+    check(field, report[field], value[field])
+check("claimed", report["claimed"], value["score"])
+check("bands", [[b["name"], b["qsos"], b["dupes"], b["points"], b["new_multipliers"]] for b in report["bands"]],
+      [[names.get(r[1], r[1])] + [int(x) for x in r[2:]] for r in rows if r[0] == "band"])
+check("dupe_qsos", [[d["line"], d["call"], d["band"], d["first_line"]] for d in report["dupe_qsos"]],
+      [[int(r[1]), r[2], names.get(r[3], r[3]), int(r[4])] for r in rows if r[0] == "dupe"])
+check("fillin_differences", [[d["line"], d["call"], d["logged"]["name"], d["logged"]["number"], d["filled"]["name"],
+                               d["filled"]["number"]] for d in report["fillin_differences"]],
+      [[int(r[1])] + r[2:] for r in rows if r[0] == "fillin"])
+check("warnings", report["warnings"], [])
+check("bad_lines", report["bad_lines"], [])
+for problem in problems:
+    print(problem, file=sys.stderr)
+sys.exit(1 if problems else 0)
+PYTHON
 
 # --- Later runs load the operator data from the state file, without the dialog: even for a log
 # whose own sent exchange is different.
@@ -111,18 +162,21 @@ cp sample.log.out first-run.out
 score sample.log --state sample.stg
 expect_rc "sample, second run" 0 "$rc"
 expect_line sample.log.out "Operator PAT 77: loaded from sample.stg (no setup dialog)"
-expect_line sample.log.out "Claimed score: $(expected score)"
+expect_line sample.log.out "Score: $(expected score)"
 score other_operator.log --state sample.stg
-expect_rc "other operator's log with the state file" 0 "$rc"
+expect_rc "other operator's log with the state file" 4 "$rc"
 expect_line other_operator.log.out "Operator PAT 77: loaded from sample.stg (no setup dialog)"
+expect_line other_operator.log.out "  other_operator.log:4: the log's sent exchange SAM 567 differs from the operator PAT 77 loaded from sample.stg; the sheet shows PAT 77"
 score other_operator.log
+expect_rc "other operator's log without a state file" 0 "$rc"
 expect_line other_operator.log.out "Operator SAM 567: entered in the setup dialog from the log's sent exchange"
 
 # --- Bad lines: each reported with its line number and skipped; the rest is scored.
 score malformed.log
-expect_rc "malformed log" 0 "$rc"
+expect_rc "malformed log" 4 "$rc"
 while IFS='|' read -r line message; do
     expect_line malformed.log.err "malformed.log:$line: $message"
+    expect_line malformed.log.out "  malformed.log:$line: skipped: $message"
 done <<'EOF'
 8|bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 9
 9|bad QSO line: bad frequency '14O25' (kHz, or a band code such as 50 or 1.2G)
@@ -136,13 +190,16 @@ done <<'EOF'
 21|bad QSO line: received ID/SPC '1234567' is longer than 6 characters
 EOF
 [ "$(wc -l <malformed.log.err)" = 10 ] || fail "malformed.log gave $(wc -l <malformed.log.err) messages, expected 10"
-for row in "80M 1 1 1" "40M 1 1 0" "20M 1 1 1" "out-of-band 1 0 1" "Total 4 3 3"; do
-    read -r band qsos points mults <<<"$row"
-    expect_line malformed.log.out "$(printf '%-11s %6ld %7ld %6ld' "$band" "$qsos" "$points" "$mults")"
+# W1ABC on 20M, then again on 40M: no dupe, a point and no new multiplier.
+for row in "80M 1 0 1 1" "40M 1 0 1 0" "20M 1 0 1 1" "out-of-band 1 0 0 1" "Total 4 0 3 3"; do
+    read -r band qsos dupes points mults <<<"$row"
+    expect_line malformed.log.out "$(band_row "$band" "$qsos" "$dupes" "$points" "$mults")"
 done
-expect_line malformed.log.out "Claimed score: 9"
-expect_line malformed.log.out "The log's CLAIMED-SCORE 6 does NOT agree (off by -3)."
+expect_line malformed.log.out "Score: 9"
+expect_line malformed.log.out "Claimed in the log: 6, does NOT agree (off by -3)"
 expect_line malformed.log.out "Skipped lines: 10 bad (reported on stderr), 1 X-QSO"
+expect_line malformed.log.out "Warnings: 11"
+expect_line malformed.log.out "  malformed.log:5: CLAIMED-SCORE 6 does not agree with the score 9 (off by -3)"
 # The same log with Windows line ends reads the same.
 sed 's/$/\r/' malformed.log >malformed_crlf.log
 cp malformed.log.out malformed_lf.out
@@ -163,6 +220,127 @@ expect_line other_contest.log.err "other_contest.log:3: CONTEST is ARRL-SS-CW; t
 score sample.log --no-such-option
 expect_rc "unknown option" 2 "$rc"
 grep -q "^usage: score-log LOG" sample.log.err || fail "no usage text: $(cat sample.log.err)"
+score --help
+expect_rc "--help" 0 "$rc"
+grep -q "^usage: score-log LOG" ./--help.out && grep -q -- "--json FILE" ./--help.out || fail "no help: $(cat ./--help.out)"
+
+# --- Small logs made here. A clean one scores 2 multipliers (W1ABC, W2XYZ) times 3 points, and
+# each problem put into it gives its warning, with the line it is about, and exit code 4.
+clean_header=$'START-OF-LOG: 3.0\nCALLSIGN: K9TOR\nCONTEST: DRAVIK-TORVANE\nCLAIMED-SCORE: 6'
+clean_qsos=$'QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC BOB MA
+QSO:  7025 CW 2026-12-16 1302 K9TOR PAT 77 W1ABC BOB MA
+QSO:  3550 CW 2026-12-16 1303 K9TOR PAT 77 W2XYZ ANN 12'
+printf '%s\n%s\nEND-OF-LOG:\n' "$clean_header" "$clean_qsos" >clean.log
+make_case() {  # make_case NAME: the clean log with NAME's problem, as NAME.log
+    case $1 in
+        wrong_claim) sed 's/^CLAIMED-SCORE: 6$/CLAIMED-SCORE: 999/' clean.log ;;
+        unreadable_claim) sed 's/^CLAIMED-SCORE: 6$/CLAIMED-SCORE: lots/' clean.log ;;
+        no_end_of_log) grep -v '^END-OF-LOG:' clean.log ;;
+        cut_off) grep -v '^END-OF-LOG:' clean.log | sed '$s/ 1303 .*//' ;;
+        qso_after_end) cat clean.log && echo 'QSO: 14030 CW 2026-12-16 1304 K9TOR PAT 77 W3Q ED 5' ;;
+        megahertz) sed 's/^QSO: 14025 /QSO: 14 /' clean.log ;;
+        megahertz_decimal) sed 's/^QSO:  7025 /QSO: 7.025 /' clean.log ;;
+        nul_byte) sed 's/W2XYZ ANN/W2XYZ A\x00NN/' clean.log ;;
+        # VE3ABC/VE8 on 20M, then VE3ABC/VE8X on 40M: one multiplier for both.
+        shared_first_ten) sed '5s|W1ABC|VE3ABC/VE8|; 6s|W1ABC|VE3ABC/VE8X|' clean.log ;;
+        sent_exchange_changes) sed 's/1303 K9TOR PAT 77/1303 K9TOR SAM 567/' clean.log ;;
+    esac >"$1.log"
+}
+while IFS='|' read -r name status warning; do
+    make_case "$name"
+    score "$name.log"
+    expect_rc "$name" "$status" "$rc"
+    expect_line "$name.log.out" "  $name.log:$warning"
+done <<'EOF'
+wrong_claim|4|4: CLAIMED-SCORE 999 does not agree with the score 6 (off by 993)
+unreadable_claim|4|4: CLAIMED-SCORE 'lots' cannot be read: not a whole number
+no_end_of_log|4|7: no END-OF-LOG: line; the log may be cut off after this line
+cut_off|4|7: skipped: bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 3
+cut_off|4|7: no END-OF-LOG: line; the log may be cut off after this line
+qso_after_end|4|9: 1 QSO line after END-OF-LOG: (line 8), scored all the same
+megahertz|4|5: skipped: bad QSO line: frequency '14' is below 1800 and no band code: Cabrillo wants kHz (14 MHz is 14000)
+megahertz_decimal|4|6: skipped: bad QSO line: frequency '7.025' looks like MHz: Cabrillo wants kHz (7.025 MHz is 7025)
+nul_byte|4|7: skipped: byte 0x00 at column 51 cannot be in a Cabrillo line
+shared_first_ten|4|6: VE3ABC/VE8X shares its first 10 characters with VE3ABC/VE8 (line 5): the module counts the two as one multiplier
+sent_exchange_changes|4|7: the sent exchange changes to K9TOR SAM 567 (it was K9TOR PAT 77 up to line 6)
+EOF
+expect_line megahertz.log.err "megahertz.log:5: bad QSO line: frequency '14' is below 1800 and no band code: Cabrillo wants kHz (14 MHz is 14000)"
+expect_line shared_first_ten.log.out "Totals: 2 multipliers, 3 points"
+
+# The clean log with every kind of line end, with a byte-order mark, and with what is normal in a
+# log (an X-QSO line, a QSO on no contest band, a dupe) scores 6, with no warning and exit code 0.
+normal_qsos=$'X-QSO: 14025 CW 2026-12-16 1304 K9TOR PAT 77 W9SKIP ANN 12
+QSO: 10105 CW 2026-12-16 1305 K9TOR PAT 77 W2XYZ ANN 12
+QSO: 14030 CW 2026-12-16 1306 K9TOR PAT 77 W1ABC BOB MA'
+printf '%s\n%s\n%s\nEND-OF-LOG:\n' "$clean_header" "$clean_qsos" "$normal_qsos" >normal.log
+sed 's/$/\r/' clean.log >crlf.log
+tr '\n' '\r' <clean.log >cr_only.log
+sed 's/$/\r\r/' clean.log >cr_cr_lf.log
+{ printf '\xEF\xBB\xBF'; sed '2~2s/$/\r/' clean.log; } >bom_mixed.log
+for name in clean normal crlf cr_only cr_cr_lf bom_mixed; do
+    score "$name.log"
+    expect_rc "$name" 0 "$rc"
+    expect_line "$name.log.out" "Totals: 2 multipliers, 3 points"
+    expect_line "$name.log.out" "Score: 6"
+    expect_line "$name.log.out" "Claimed in the log: 6, agrees"
+    expect_line "$name.log.out" "Warnings: none"
+    [ -s "$name.log.err" ] && fail "$name.log gave messages: $(cat "$name.log.err")"
+done
+expect_line normal.log.out "Skipped lines: 0 bad (reported on stderr), 1 X-QSO"
+expect_line normal.log.out "Dupes: 1 (no points, no multiplier)"
+expect_line normal.log.out "  normal.log:10: W1ABC again on 20M, first worked at line 5"
+
+# --- Dupes scored as Karvel hands them over, worked out by hand: the second QSO with a call on a
+# band gets no point and no multiplier; 30 m and 17 m are both no contest band, so one band here.
+cat >dupes.log <<'EOF'
+START-OF-LOG: 3.0
+CALLSIGN: K9TOR
+CONTEST: DRAVIK-TORVANE
+CLAIMED-SCORE: 12
+QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC BOB MA
+QSO: 14030 CW 2026-12-16 1302 K9TOR PAT 77 W1ABC BOB MA
+QSO:  7025 CW 2026-12-16 1303 K9TOR PAT 77 W1ABC BOB MA
+QSO: 10105 CW 2026-12-16 1304 K9TOR PAT 77 W2XYZ ANN 12
+QSO: 18100 CW 2026-12-16 1305 K9TOR PAT 77 W2XYZ ANN 12
+QSO: 21025 CW 2026-12-16 1306 K9TOR PAT 77 W2XYZ ANN 12
+QSO: 21030 CW 2026-12-16 1307 K9TOR PAT 77 W3Q ED 5
+QSO: 21040 CW 2026-12-16 1308 K9TOR PAT 77 W3Q ED 5
+END-OF-LOG:
+EOF
+# 3 multipliers (W1ABC, W2XYZ, W3Q) times 4 points (20M, 40M, 15M twice): 12. Counting the dupes
+# as QSOs would give 3 times 6.
+score dupes.log --sheet dupes-sheet.txt
+expect_rc "dupes" 0 "$rc"
+for row in "20M 2 1 1 1" "40M 1 0 1 0" "15M 3 1 2 1" "out-of-band 2 1 0 1" "Total 8 3 4 3"; do
+    read -r band qsos dupes points mults <<<"$row"
+    expect_line dupes.log.out "$(band_row "$band" "$qsos" "$dupes" "$points" "$mults")"
+done
+expect_line dupes.log.out "Totals: 3 multipliers, 4 points"
+expect_line dupes.log.out "Score: 12"
+expect_line dupes.log.out "Dupes: 3 (no points, no multiplier)"
+expect_line dupes.log.out "  dupes.log:6: W1ABC again on 20M, first worked at line 5"
+expect_line dupes.log.out "  dupes.log:9: W2XYZ again on no contest band, first worked at line 8"
+expect_line dupes.log.out "  dupes.log:12: W3Q again on 15M, first worked at line 11"
+expect_line dupes.log.out "Warnings: none"
+tr -d '\r' <dupes-sheet.txt >dupes-sheet.lf
+expect_line dupes-sheet.lf "   2  2026-12-16  1302  14030  CW  K9TOR         PAT        77   W1ABC         BOB        MA      DUPE"
+expect_line dupes-sheet.lf "   4  2026-12-16  1304  10105  CW  K9TOR         PAT        77   W2XYZ         ANN        12   2"
+expect_line dupes-sheet.lf "Dupes: 3, marked DUPE; they bring no points and no multiplier."
+expect_line dupes-sheet.lf "Score: 12"
+
+# --- More distinct calls than the module's table holds: 1003 calls on 20M, then the first one
+# again on 40M. The last 3 calls get no multiplier; the repeat still brings its point.
+{
+    printf 'START-OF-LOG: 3.0\nCALLSIGN: K9TOR\nCONTEST: DRAVIK-TORVANE\nCLAIMED-SCORE: 1004000\n'
+    for n in $(seq 1 1003); do printf 'QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 K%04d BOB MA\n' "$n"; done
+    printf 'QSO: 7025 CW 2026-12-16 1302 K9TOR PAT 77 K0001 BOB MA\nEND-OF-LOG:\n'
+} >full_table.log
+score full_table.log
+expect_rc "full table" 4 "$rc"
+expect_line full_table.log.out "Totals: 1000 multipliers, 1004 points"
+expect_line full_table.log.out "Score: 1004000"
+expect_line full_table.log.out "Warnings: 1"
+expect_line full_table.log.out "  full_table.log:1005: the module's multiplier table is full at 1000 multipliers: from this QSO on, 3 new calls got no multiplier (the first K1001)"
 
 if [ $failures -ne 0 ]; then
     echo "score_log_test: $failures failures" >&2

@@ -1,20 +1,25 @@
 // Reads a Cabrillo log of this contest: the header tags the host needs and the QSO lines
 // `QSO: freq mo date time call name nr call name nr [t]`. A line of the wrong shape is kept as a
 // problem with its line number, never dropped without a word.
+//
+// The whole file is read into one buffer that the log keeps; lines and fields are spans of it,
+// split in place (QSO lines are upper-cased there), so nothing is copied line by line.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int kMaxCabrilloCall = 13;  // characters of the call field
 
 struct CabrilloQso {
     int line = 0;
-    std::string frequency;  // as written: kHz, or a band code such as 50 or 1.2G
-    long kilohertz = -1;    // the frequency in kHz; -1 for a band code
-    std::string mode, date, time;
-    std::string sentCall, sentName, sentNumber;
-    std::string call, name, number;  // received
+    std::string_view frequency;  // as written: kHz, or a band code such as 50 or 1.2G
+    long kilohertz = -1;         // the frequency in kHz; -1 for a band code
+    std::string_view mode, date, time;
+    std::string_view sentCall, sentName, sentNumber;
+    std::string_view call, name, number;  // received
+    bool afterEndOfLog = false;
 };
 
 struct CabrilloProblem {
@@ -23,10 +28,22 @@ struct CabrilloProblem {
 };
 
 struct CabrilloLog {
+    CabrilloLog() = default;
+    // The spans point into `text`: a copy would point into the original.
+    CabrilloLog(const CabrilloLog&) = delete;
+    CabrilloLog& operator=(const CabrilloLog&) = delete;
+
+    std::vector<char> text;  // the file's bytes; every span below points into it
+
     std::string callSign, contest, name;
     int contestLine = 0;
-    bool hasClaimedScore = false;
+    int claimedScoreLine = 0;  // 0: the log has no CLAIMED-SCORE
+    std::string claimedScoreText;
+    bool hasClaimedScore = false;  // the tag is there and reads as a whole number
     long long claimedScore = 0;
+    int endOfLogLine = 0;  // the first END-OF-LOG:, 0 for none
+    int lastLine = 0;      // the number of the file's last line
+
     std::vector<CabrilloQso> qsos;
     std::vector<CabrilloProblem> problems;  // lines reported and skipped
     int skippedXQsos = 0;                   // X-QSO lines, ignored as log checkers do
@@ -34,3 +51,6 @@ struct CabrilloLog {
 
 // False when the file cannot be read; `error` then says why.
 bool ReadCabrillo(const std::string& path, CabrilloLog& log, std::string& error);
+
+// Reads a log from `text` (the bytes of a file), as ReadCabrillo does from a file.
+void ParseCabrillo(std::string_view text, CabrilloLog& log);

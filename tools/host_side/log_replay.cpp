@@ -2,8 +2,11 @@
 
 #include "host/guids.h"
 #include "tools/host_side/com_ptr.h"
+#include "tools/host_side/dupe_sheet.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -32,6 +35,25 @@ Field FindField(const ColumnEntry* columns, const char* title) {
         }
     return field;
 }
+
+// The first call seen with each multiplier key; a different call with the same key is noted once.
+class CallKeys {
+public:
+    void Enter(const std::string& call, int line, std::vector<SharedCallKey>& shared) {
+        const auto [owner, first] = owners_.try_emplace(call.substr(0, kCallKeyLength), call, line);
+        if (first || owner->second.call == call || !noted_.insert(call).second) return;
+        shared.push_back({line, owner->second.line, call, owner->second.call});
+    }
+
+private:
+    struct Owner {
+        Owner(std::string c, int l) : call(std::move(c)), line(l) {}
+        std::string call;
+        int line;
+    };
+    std::unordered_map<std::string, Owner> owners_;
+    std::unordered_set<std::string> noted_;
+};
 
 }  // namespace
 
@@ -63,41 +85,66 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
     for (const BandEntry* band = bands; band->name != nullptr; ++band) result.bandNames.push_back(band->name);
     const std::size_t buckets = result.bandNames.size() + 1;
     result.qsos.assign(buckets, 0);
+    result.dupes.assign(buckets, 0);
     result.points.assign(buckets, 0);
 
+    DupeSheet dupeSheet;
+    CallKeys callKeys;
+    std::unordered_set<std::string> withoutMultiplier;
+    std::int32_t multipliers = 0, inBandPoints = 0;
     for (const CabrilloQso& qso : log.qsos) {
-        const Field* tooLong = !name.Holds(qso.name) ? &name : !number.Holds(qso.number) ? &number : nullptr;
+        const std::string call(qso.call), loggedName(qso.name), loggedNumber(qso.number);
+        const Field* tooLong = !name.Holds(loggedName) ? &name : !number.Holds(loggedNumber) ? &number : nullptr;
         if (tooLong != nullptr) {
             result.problems.push_back({qso.line, std::string("bad QSO line: received ") + tooLong->title + " '" +
-                                                     (tooLong == &name ? qso.name : qso.number) + "' is longer than " +
-                                                     std::to_string(tooLong->width - 1) + " characters"});
+                                                     (tooLong == &name ? loggedName : loggedNumber) +
+                                                     "' is longer than " + std::to_string(tooLong->width - 1) +
+                                                     " characters"});
             continue;
         }
+        // Every QSO on no contest band gets the same index, so they count as one band for dupes.
         const int band = BandIndexOf(bands, qso.kilohertz);
         LoggedQso entry;
-        HostLog::Prepare(entry, qso.call, band, qso.line);
+        HostLog::Prepare(entry, call, band, qso.line);
+        const int firstLine = dupeSheet.Enter(call, band, qso.line);
+        if (firstLine != 0) entry.record.status = kDupeStatus;
 
         // The operator types the call: the module may fill in the name and number.
         std::int32_t verdict = 0;
         char message[kCheckMessageSize] = "";
         contest->CheckEntry(&entry.record, kCallSignColumnOffset, &verdict, kCheckCallSign, message);
         const std::string filledName = name.Read(entry.exchange), filledNumber = number.Read(entry.exchange);
-        if ((!filledName.empty() || !filledNumber.empty()) && (filledName != qso.name || filledNumber != qso.number))
-            result.differences.push_back({qso.line, qso.call, qso.name, qso.number, filledName, filledNumber});
+        if ((!filledName.empty() || !filledNumber.empty()) &&
+            (filledName != loggedName || filledNumber != loggedNumber))
+            result.differences.push_back({qso.line, call, loggedName, loggedNumber, filledName, filledNumber});
 
         // Then the exchange as the log holds it, and the QSO goes into the log and the score.
-        name.Write(entry.exchange, qso.name);
-        number.Write(entry.exchange, qso.number);
+        name.Write(entry.exchange, loggedName);
+        number.Write(entry.exchange, loggedNumber);
         LoggedQso& kept = hostLog.Append(entry);
+        result.sources.push_back(&qso);
         contest->AddQso(&kept.record);
 
         const std::size_t bucket = static_cast<std::size_t>(band) < buckets ? band : buckets - 1;
         ++result.qsos[bucket];
-        if (bucket + 1 < buckets) {  // a QSO on no contest band brings no point
-            std::int32_t points = 0;
-            totals->GetQsoPoints(&kept.record, &points);
-            result.points[bucket] += points;
+        if (firstLine != 0) {
+            ++result.dupes[bucket];
+            result.dupeQsos.push_back({qso.line, firstLine, call, bucket});
+            continue;
         }
+        callKeys.Enter(call, qso.line, result.sharedKeys);
+
+        // The points as the module counts them: a QSO on no contest band brings none.
+        std::int32_t nowMultipliers = 0, nowPoints = 0;
+        totals->GetTotals(&nowMultipliers, &nowPoints);
+        result.points[bucket] += nowPoints - inBandPoints;
+        inBandPoints = nowPoints;
+        // The entry check called the call a new multiplier, yet AddQso counted none: no room left.
+        if (verdict == 1 && nowMultipliers == multipliers && withoutMultiplier.insert(call).second) {
+            if (result.fullTable.firstLine == 0) result.fullTable = {qso.line, call, 0};
+            ++result.fullTable.calls;
+        }
+        multipliers = nowMultipliers;
     }
     return true;
 }

@@ -1,6 +1,8 @@
 // Enters a log's QSOs into the module one by one, as Karvel does while the operator types them:
 // the entry check on the call sign (which may fill in the name and number from an earlier QSO),
-// then the exchange as logged, then AddQso. Notes where the fill-in differs from the log.
+// then the exchange as logged, then AddQso. A dupe is handed over marked as such, so that the
+// module does not count it. Notes where the fill-in differs from the log, and what the module
+// could not count.
 #pragma once
 
 #include "host/contest_interfaces.h"
@@ -10,15 +12,41 @@
 #include <string>
 #include <vector>
 
+// The module knows a call by its first 10 characters: the multiplier key it keeps.
+constexpr std::size_t kCallKeyLength = 10;
+
 struct FillInDifference {
     int line = 0;
     std::string call, loggedName, loggedNumber, filledName, filledNumber;
 };
 
+struct DupeQso {
+    int line = 0, firstLine = 0;  // the dupe, and the QSO it repeats
+    std::string call;
+    std::size_t bucket = 0;
+};
+
+// Two calls that differ but share their first kCallKeyLength characters: one multiplier.
+struct SharedCallKey {
+    int line = 0, earlierLine = 0;  // the first QSO of each call
+    std::string call, earlierCall;
+};
+
+// New calls that found the module's multiplier table full and got no multiplier.
+struct FullTable {
+    int firstLine = 0;  // 0: the table never ran full
+    std::string firstCall;
+    std::size_t calls = 0;
+};
+
 struct ReplayResult {
-    std::vector<std::string> bandNames;  // the module's band table; one more bucket follows them
-    std::vector<long> qsos, points;      // per bucket, the last for QSOs on no contest band
+    std::vector<std::string> bandNames;       // the module's band table; one more bucket follows them
+    std::vector<long> qsos, dupes, points;    // per bucket, the last for QSOs on no contest band
+    std::vector<const CabrilloQso*> sources;  // per QSO of the host log, in its order: its log line
+    std::vector<DupeQso> dupeQsos;
     std::vector<FillInDifference> differences;
+    std::vector<SharedCallKey> sharedKeys;
+    FullTable fullTable;
     std::vector<CabrilloProblem> problems;  // QSOs whose exchange does not fit the module's fields
 };
 

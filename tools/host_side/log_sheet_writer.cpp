@@ -2,8 +2,10 @@
 
 #include "host/guids.h"
 #include "tools/host_side/com_ptr.h"
+#include "tools/host_side/replace_file.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int kContestNameSize = 15;  // what GetContestName writes
 constexpr int kFooterSize = 200;
+constexpr char kHostColumns[] = "%4s  %-10s  %-4s  %5s  %-2s  ";  // number, date, time, frequency, mode
+constexpr char kDupeMark[] = "DUPE";
 
 std::string Trimmed(const char* text) {
     std::string result(text);
@@ -29,43 +33,57 @@ std::string Heading(const char* title, std::size_t width) {
 
 class SheetWriter {
 public:
-    SheetWriter(IContest* contest, IContestReport* report, FILE* file)
-        : contest_(contest), report_(report), file_(file) {
-        contest_->GetContestInfo(&bands_, &columns_, nullptr);
+    SheetWriter(IContest* contest, IContestReport* report) : contest_(contest), report_(report) {
+        contest_->GetContestInfo(nullptr, &columns_, nullptr);
         report_->GetSentColumnCount(&sentCount_);
         report_->GetReceivedColumnCount(&receivedCount_);
         for (const ColumnEntry* column = columns_; column->title != nullptr; ++column, ++columnCount_)
             if (columnCount_ >= receivedCount_ && column->offset >= 0) extraColumns_.push_back(column);
-        for (const BandEntry* band = bands_; band->name != nullptr; ++band) ++bandCount_;
     }
 
-    void Write(const std::deque<LoggedQso>& qsos, int& pages) {
+    // The whole sheet: every page with its QSO lines and the module's footer, then the totals.
+    std::string Write(const std::deque<LoggedQso>& qsos, const std::vector<const CabrilloQso*>& sources, int& pages) {
         char name[kContestNameSize] = "", ownCall[kColumnTextSize] = "";
         report_->GetContestName(name);
         report_->FormatSentColumn(nullptr, 0, ownCall);
         const int pageCount = static_cast<int>((qsos.size() + kQsosPerPage - 1) / kQsosPerPage);
+        std::size_t dupes = 0;
         for (std::size_t first = 0; first < qsos.size(); first += kQsosPerPage) {
             ++pages;
-            std::fprintf(file_, "%s log sheet of %s, page %d of %d\n\n", name, Trimmed(ownCall).c_str(), pages,
-                         pageCount);
+            Append("%s log sheet of %s, page %d of %d\n\n", name, Trimmed(ownCall).c_str(), pages, pageCount);
             for (std::size_t i = first; i < qsos.size() && i < first + kQsosPerPage; ++i) {
                 QsoRecord* record = const_cast<QsoRecord*>(&qsos[i].record);
                 if (i == first) WriteHeadings(record);
-                WriteLine(i + 1, record);
+                WriteLine(i + 1, *sources[i], record);
+                if (record->status == kDupeStatus) ++dupes;
                 contest_->AddPageQso(record);
             }
             char footer[kFooterSize] = "";
             contest_->GetPageFooter(footer, kFooterSize);
-            std::fprintf(file_, "%s\n\n", footer);
+            Append("%s\n\n", footer);
         }
         std::int32_t score = 0;
         report_->GetScore(&score);
-        std::fprintf(file_, "Claimed score: %ld\n", static_cast<long>(score));
+        Append("Dupes: %zu, marked %s; they bring no points and no multiplier.\n", dupes, kDupeMark);
+        Append("Score: %ld\n", static_cast<long>(score));
+        return std::move(sheet_);
     }
 
 private:
+    void Append(const char* format, ...) {
+        char line[512];
+        va_list arguments;
+        va_start(arguments, format);
+        const int length = std::vsnprintf(line, sizeof line, format, arguments);
+        va_end(arguments);
+        if (length > 0) sheet_.append(line, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof line - 1));
+    }
+
+    // The host's own columns come first, the module's after them, a dupe's mark last.
     void WriteHeadings(QsoRecord* record) {
-        std::string line = "   #  Band  ";
+        char host[64];
+        std::snprintf(host, sizeof host, kHostColumns, "#", "Date", "Time", "Freq", "Mo");
+        std::string line = host;
         char text[kColumnTextSize];
         for (int column = 0; column < sentCount_; ++column) {
             report_->FormatSentColumn(record, column, text);
@@ -76,13 +94,17 @@ private:
             line += Heading(TitleOf(column), std::strlen(text));
         }
         for (const ColumnEntry* column : extraColumns_) line += Heading(column->title, column->width);
-        std::fprintf(file_, "%s\n", Trimmed(line.c_str()).c_str());
+        sheet_ += Trimmed(line.c_str());
+        sheet_ += '\n';
     }
 
-    void WriteLine(std::size_t number, QsoRecord* record) {
-        const char* band = record->band < bandCount_ ? bands_[record->band].name : "--";
-        std::fprintf(file_, "%4u  %-4s  ", static_cast<unsigned>(number), band);
-        std::string line;
+    void WriteLine(std::size_t number, const CabrilloQso& source, QsoRecord* record) {
+        char host[96];
+        const std::string qsoNumber = std::to_string(number), date(source.date), time(source.time);
+        const std::string frequency(source.frequency), mode(source.mode);
+        std::snprintf(host, sizeof host, kHostColumns, qsoNumber.c_str(), date.c_str(), time.c_str(), frequency.c_str(),
+                      mode.c_str());
+        std::string line = host;
         char text[kColumnTextSize];
         for (int column = 0; column < sentCount_; ++column) {
             report_->FormatSentColumn(record, column, text);
@@ -94,9 +116,13 @@ private:
         }
         for (const ColumnEntry* column : extraColumns_) {
             const char* field = record->exchange + column->offset;
-            line += std::string(field, strnlen(field, column->width));
+            std::string value(field, strnlen(field, column->width));
+            value.resize(static_cast<std::size_t>(column->width), ' ');  // so that a dupe's mark lines up
+            line += value;
         }
-        std::fprintf(file_, "%s\n", Trimmed(line.c_str()).c_str());
+        if (record->status == kDupeStatus) line += kDupeMark;
+        sheet_ += Trimmed(line.c_str());
+        sheet_ += '\n';
     }
 
     // The sent and received columns carry the meaning of the column table's first rows.
@@ -104,34 +130,27 @@ private:
 
     IContest* contest_;
     IContestReport* report_;
-    FILE* file_;
-    const BandEntry* bands_ = nullptr;
     const ColumnEntry* columns_ = nullptr;
-    unsigned bandCount_ = 0;
     int columnCount_ = 0;
     std::int16_t sentCount_ = 0, receivedCount_ = 0;
     std::vector<const ColumnEntry*> extraColumns_;
+    std::string sheet_;
 };
 
 }  // namespace
 
-bool WriteLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos, const std::string& path, int& pages,
-                   std::string& error) {
+bool WriteLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos, const std::vector<const CabrilloQso*>& sources,
+                   const std::string& path, int& pages, std::string& error) {
     pages = 0;
+    if (sources.size() != qsos.size()) {
+        error = "the log sheet needs the log line of every QSO";
+        return false;
+    }
     ComPtr<IContestReport> report;
     if (FAILED(contest->QueryInterface(IID_IContestReport, report.OutVoid()))) {
         error = "the module does not answer IContestReport";
         return false;
     }
-    FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) {
-        error = path + ": cannot write (" + std::strerror(errno) + ")";
-        return false;
-    }
-    SheetWriter(contest, report.Get(), file).Write(qsos, pages);
-    if (std::fclose(file) != 0) {
-        error = path + ": cannot write (" + std::strerror(errno) + ")";
-        return false;
-    }
-    return true;
+    const std::string sheet = SheetWriter(contest, report.Get()).Write(qsos, sources, pages);
+    return ReplaceFileContents(path, sheet, error);
 }

@@ -1,17 +1,21 @@
-// Writes the log sheet, page by page, from the module's own texts: the contest name, the sent and
-// received columns it formats, the further columns of the column table (the multiplier number,
-// M) read from each QSO's exchange, a page footer from the module at the end of every page, and
-// the claimed score.
+// Writes the log sheet, page by page: the host's own columns (QSO number, date, time, frequency,
+// mode), then the module's texts: the contest name, the sent and received columns it formats,
+// the further columns of the column table (the multiplier number, M) read from each QSO's
+// exchange, a page footer from the module at the end of every page, and the score. Dupes carry a
+// mark of their own. The sheet is built whole, then replaces the file in one move.
 #pragma once
 
 #include "host/contest_interfaces.h"
+#include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/host_log.h"
 
 #include <deque>
 #include <string>
+#include <vector>
 
 constexpr int kQsosPerPage = 50;
 
-// False with `error` set when the file cannot be written; `pages` counts the pages written.
-bool WriteLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos, const std::string& path, int& pages,
-                   std::string& error);
+// `sources` holds the log line of each QSO, in the host log's order. False with `error` set when
+// the file cannot be written; `pages` counts the pages of the sheet.
+bool WriteLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos, const std::vector<const CabrilloQso*>& sources,
+                   const std::string& path, int& pages, std::string& error);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr char kLoadedFrom[] = "loaded from ";
+
 std::wstring Wide(const std::string& text) {
     const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
     std::vector<wchar_t> wide(size > 0 ? size : 1, L'\0');
@@ -64,7 +66,7 @@ bool SetUpOperator(IContest* contest, const OperatorSetup& setup, std::string& h
         HRESULT loaded = S_OK;
         if (!LoadState(persist.Get(), setup.statePath, loaded, error)) return false;
         if (SUCCEEDED(loaded) && report->ValidateSetup(nullptr) == S_OK && !setup.byPerson) {
-            how = "loaded from " + setup.statePath + " (no setup dialog)";
+            how = kLoadedFrom + setup.statePath + " (no setup dialog)";
             return true;
         }
     }
@@ -90,3 +92,5 @@ bool SetUpOperator(IContest* contest, const OperatorSetup& setup, std::string& h
     how += ", saved to " + setup.statePath;
     return true;
 }
+
+bool LoadedFromStateFile(const std::string& how) { return how.rfind(kLoadedFrom, 0) == 0; }

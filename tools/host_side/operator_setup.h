@@ -16,3 +16,6 @@ struct OperatorSetup {
 // True when ValidateSetup passes at the end. `how` tells where the data came from; `error` why
 // the setup could not be completed.
 bool SetUpOperator(IContest* contest, const OperatorSetup& setup, std::string& how, std::string& error);
+
+// True when SetUpOperator's `how` says the operator's data was loaded from the state file.
+bool LoadedFromStateFile(const std::string& how);

@@ -9,9 +9,15 @@
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/log_sheet_writer.h"
 #include "tools/host_side/operator_setup.h"
+#include "tools/host_side/replace_file.h"
 #include "tools/host_side/score_display.h"
+#include "tools/score-log/json_report.h"
+#include "tools/score-log/log_warnings.h"
 #include "tools/score-log/score_report.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -21,42 +27,59 @@ namespace {
 
 enum ExitCode {
     kScored = 0,
-    kUnusableLog = 1,  // unreadable, no QSOs, another contest's log; or the sheet cannot be written
+    kUnusableLog = 1,  // unreadable, no QSOs, another contest's log; or an output file cannot be written
     kUsage = 2,
-    kUnusableModule = 3,  // not registered, or its setup could not be completed
+    kUnusableModule = 3,      // not registered, or its setup could not be completed
+    kScoredWithWarnings = 4,  // scored, but the report ends in warnings
 };
 
-const char kUsageText[] =
-    "usage: score-log LOG [--state FILE] [--sheet FILE] [--setup] [--show-mults]\n"
-    "  Scores the Cabrillo log LOG through the registered contest module, as Karvel does.\n"
-    "  --state FILE   keep the operator's name and number in this structured-storage file\n"
-    "  --sheet FILE   write the log sheet, 50 QSOs a page\n"
-    "  --setup        open the setup dialog for you instead of filling it in from the log\n"
-    "  --show-mults   open the multiplier display and keep it up until it is closed\n"
-    "Exit codes: 0 scored, 1 the log cannot be used (or the sheet not written), 2 usage,\n"
-    "3 the module cannot be used.\n";
+const char kUsageLine[] =
+    "usage: score-log LOG [--state FILE] [--sheet FILE] [--json FILE] [--setup] [--show-mults] [--all-fill-ins]\n";
+const char kExitCodes[] =
+    "Exit codes: 0 scored, 4 scored with warnings (listed at the end of the report), 1 the log cannot be\n"
+    "used (or an output file not written), 2 usage, 3 the module cannot be used.";
+
+// CLI11's help with our one-line usage, which also opens every message about a wrong command line.
+class UsageFormatter final : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App*, std::string) const override { return kUsageLine; }
+};
 
 struct Options {
-    std::string logPath, statePath, sheetPath;
-    bool setup = false, showMults = false;
+    std::string logPath, statePath, sheetPath, jsonPath;
+    bool setup = false, showMults = false, allDifferences = false;
 };
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if ((argument == "--state" || argument == "--sheet") && i + 1 < argc) {
-            (argument == "--state" ? options.statePath : options.sheetPath) = argv[++i];
-        } else if (argument == "--setup") {
-            options.setup = true;
-        } else if (argument == "--show-mults") {
-            options.showMults = true;
-        } else if (argument.empty() || argument[0] == '-' || !options.logPath.empty()) {
-            return false;
-        } else {
-            options.logPath = argument;
-        }
+void DescribeOptions(CLI::App& app, Options& options) {
+    app.formatter(std::make_shared<UsageFormatter>());
+    app.footer(kExitCodes);
+    app.allow_windows_style_options(false);  // a log path may start with a slash
+    app.add_option("LOG", options.logPath, "the Cabrillo log to score")->required()->type_name("");
+    app.add_option("--state", options.statePath, "keep the operator's name and number in this structured-storage file")
+        ->type_name("FILE");
+    app.add_option("--sheet", options.sheetPath, "write the log sheet, 50 QSOs a page")->type_name("FILE");
+    app.add_option("--json", options.jsonPath, "write the whole report as JSON")->type_name("FILE");
+    app.add_flag("--setup", options.setup, "open the setup dialog for you instead of filling it in from the log");
+    app.add_flag("--show-mults", options.showMults, "open the multiplier display and keep it up until it is closed");
+    app.add_flag("--all-fill-ins", options.allDifferences, "list every fill-in difference, not the first few");
+}
+
+// False when the program ends here, with `exitCode`: after the help, or a message on a wrong command line.
+bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
+    CLI::App app("Scores the Cabrillo log LOG through the registered contest module, as Karvel does.", "score-log");
+    DescribeOptions(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        exitCode = kScored;
+        return false;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "%sscore-log: %s (--help tells more)\n", kUsageLine, error.what());
+        exitCode = kUsage;
+        return false;
     }
-    return !options.logPath.empty();
+    return true;
 }
 
 void ReportProblems(const std::string& path, const std::vector<CabrilloProblem>& problems) {
@@ -125,7 +148,8 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     contest->AttachHost(&hostLog);
 
     const CabrilloQso& first = log.qsos.front();
-    const OperatorSetup setup{options.statePath, options.setup, first.sentName, first.sentNumber};
+    const OperatorSetup setup{options.statePath, options.setup, std::string(first.sentName),
+                              std::string(first.sentNumber)};
     std::string how, error;
     if (!SetUpOperator(contest, setup, how, error)) {
         std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
@@ -139,7 +163,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
         std::fprintf(stderr, "score-log: the module does not answer IContestReport and IContestTotals\n");
         return kUnusableModule;
     }
-    const std::string callSign = log.callSign.empty() ? first.sentCall : log.callSign;
+    const std::string callSign = log.callSign.empty() ? std::string(first.sentCall) : log.callSign;
     report->SetOwnCall(callSign.c_str());
 
     if (options.showMults) {
@@ -166,27 +190,47 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.operatorNumber = SentColumn(report.Get(), 2);
     summary.operatorHow = how;
     summary.replay = &replay;
-    summary.display = &display;
+    summary.bands = BandRows(replay, display);
     std::int32_t multipliers = 0, points = 0, score = 0;
     totals->GetTotals(&multipliers, &points);
     report->GetScore(&score);
     summary.multipliers = multipliers;
     summary.points = points;
     summary.score = score;
+    summary.claimedScoreLine = log.claimedScoreLine;
+    summary.claimedScoreText = log.claimedScoreText;
     summary.hasClaimedScore = log.hasClaimedScore;
     summary.claimedScore = log.claimedScore;
-    summary.badLines = log.problems.size() + replay.problems.size();
+    summary.badLines = log.problems;
+    summary.badLines.insert(summary.badLines.end(), replay.problems.begin(), replay.problems.end());
+    std::stable_sort(summary.badLines.begin(), summary.badLines.end(),
+                     [](const CabrilloProblem& a, const CabrilloProblem& b) { return a.line < b.line; });
     summary.skippedXQsos = log.skippedXQsos;
+    summary.allDifferences = options.allDifferences;
+    const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, LoadedFromStateFile(how),
+                                        options.statePath};
+    summary.warnings = CollectWarnings(log, replay, multipliers, score, scoredOperator);
     PrintReport(summary, stdout);
 
+    int exitCode = summary.warnings.empty() ? kScored : kScoredWithWarnings;
     if (!options.sheetPath.empty()) {
         int pages = 0;
-        if (!WriteLogSheet(contest, hostLog.Qsos(), options.sheetPath, pages, error)) {
+        if (WriteLogSheet(contest, hostLog.Qsos(), replay.sources, options.sheetPath, pages, error)) {
+            std::printf("Log sheet: %s, %d pages\n", options.sheetPath.c_str(), pages);
+        } else {
             std::fprintf(stderr, "score-log: log sheet: %s\n", error.c_str());
-            return kUnusableLog;
+            exitCode = kUnusableLog;
         }
-        std::printf("Log sheet: %s, %d pages\n", options.sheetPath.c_str(), pages);
     }
+    if (!options.jsonPath.empty()) {
+        if (ReplaceFileContents(options.jsonPath, JsonReport(summary), error)) {
+            std::printf("JSON report: %s\n", options.jsonPath.c_str());
+        } else {
+            std::fprintf(stderr, "score-log: JSON report: %s\n", error.c_str());
+            exitCode = kUnusableLog;
+        }
+    }
+    PrintWarnings(summary, stdout);
     std::fflush(stdout);
 
     if (options.showMults && MultDisplayRegistered()) {
@@ -194,17 +238,15 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
         std::fflush(stdout);
         RunUntilWindowsClosed();
     }
-    return kScored;
+    return exitCode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fputs(kUsageText, stderr);
-        return kUsage;
-    }
+    int exitCode = kScored;
+    if (!ParseOptions(argc, argv, options, exitCode)) return exitCode;
 
     CabrilloLog log;
     std::string error;
@@ -222,7 +264,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "score-log: COM could not be initialised\n");
         return kUnusableModule;
     }
-    int exitCode = kUnusableModule;
+    exitCode = kUnusableModule;
     HostLog hostLog;
     BandRowDisplay display;
     {

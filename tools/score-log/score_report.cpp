@@ -1,56 +1,102 @@
 #include "tools/score-log/score_report.h"
 
 namespace {
-constexpr int kMultiplierColumn = 1;  // the score display column the module titles and counts in
 
-void PrintRow(FILE* out, const std::string& band, long qsos, long points, long multipliers) {
-    std::fprintf(out, "%-11s %6ld %7ld %6ld\n", band.c_str(), qsos, points, multipliers);
+constexpr int kMultiplierColumn = 1;  // the score display column the module counts new multipliers in
+constexpr char kBandRow[] = "%-11s %6ld %6ld %7ld %10ld\n";
+constexpr char kBandHeading[] = "%-11s %6s %6s %7s %10s\n";
+
+std::string BucketName(const ReplayResult& replay, std::size_t bucket) {
+    return bucket < replay.bandNames.size() ? replay.bandNames[bucket] : "out-of-band";
 }
-}  // namespace
 
-void PrintReport(const ScoreReport& report, FILE* out) {
+void PrintClaim(const ScoreReport& report, FILE* out) {
+    if (report.claimedScoreLine == 0) {
+        std::fprintf(out, "Claimed in the log: nothing (no CLAIMED-SCORE)\n");
+    } else if (!report.hasClaimedScore) {
+        std::fprintf(out, "Claimed in the log: '%s', not a whole number\n", report.claimedScoreText.c_str());
+    } else if (report.claimedScore == report.score) {
+        std::fprintf(out, "Claimed in the log: %lld, agrees\n", report.claimedScore);
+    } else {
+        std::fprintf(out, "Claimed in the log: %lld, does NOT agree (off by %lld)\n", report.claimedScore,
+                     report.claimedScore - report.score);
+    }
+}
+
+void PrintDupes(const ScoreReport& report, FILE* out) {
     const ReplayResult& replay = *report.replay;
-    long qsos = 0;
-    for (long count : replay.qsos) qsos += count;
-    const std::string station =
-        report.callSign + (report.operatorFullName.empty() ? "" : ", " + report.operatorFullName);
-    std::fprintf(out, "%s score of %s (%s), %ld QSOs\n", report.contestName.c_str(), report.logPath.c_str(),
-                 station.c_str(), qsos);
-    std::fprintf(out, "Operator %s %s: %s\n\n", report.operatorName.c_str(), report.operatorNumber.c_str(),
-                 report.operatorHow.c_str());
-
-    const std::string multTitle = report.display->ColumnTitle(kMultiplierColumn, "Mults");
-    std::fprintf(out, "%-11s %6s %7s %6s\n", "Band", "QSOs", "Points", multTitle.c_str());
-    long points = 0, gained = 0;
-    for (std::size_t bucket = 0; bucket < replay.qsos.size(); ++bucket) {
-        const bool onBand = bucket < replay.bandNames.size();
-        const long multipliers = report.display->Cell(static_cast<int>(bucket), kMultiplierColumn);
-        PrintRow(out, onBand ? replay.bandNames[bucket] : "out-of-band", replay.qsos[bucket], replay.points[bucket],
-                 multipliers);
-        points += replay.points[bucket];
-        gained += multipliers;
+    std::fprintf(out, "\nDupes: %zu (no points, no multiplier)\n", replay.dupeQsos.size());
+    for (const DupeQso& dupe : replay.dupeQsos) {
+        const bool onBand = dupe.bucket < replay.bandNames.size();
+        std::fprintf(out, "  %s:%d: %s again on %s, first worked at line %d\n", report.logPath.c_str(), dupe.line,
+                     dupe.call.c_str(), onBand ? replay.bandNames[dupe.bucket].c_str() : "no contest band",
+                     dupe.firstLine);
     }
-    PrintRow(out, "Total", qsos, points, gained);
+}
 
-    std::fprintf(out, "\nTotals: %ld multipliers, %ld points\n", report.multipliers, report.points);
-    std::fprintf(out, "Claimed score: %ld\n", report.score);
-    if (report.hasClaimedScore) {
-        if (report.claimedScore == report.score)
-            std::fprintf(out, "The log's CLAIMED-SCORE %lld agrees.\n", report.claimedScore);
-        else
-            std::fprintf(out, "The log's CLAIMED-SCORE %lld does NOT agree (off by %lld).\n", report.claimedScore,
-                         report.claimedScore - report.score);
-    }
-
+void PrintDifferences(const ScoreReport& report, FILE* out) {
+    const std::vector<FillInDifference>& differences = report.replay->differences;
     std::fprintf(out, "\nFill-in check: %zu QSOs where the fill-in from an earlier QSO differs from the log\n",
-                 replay.differences.size());
-    for (std::size_t i = 0; i < replay.differences.size() && i < kDifferencesShown; ++i) {
-        const FillInDifference& difference = replay.differences[i];
+                 differences.size());
+    const std::size_t shown = report.allDifferences ? differences.size() : kDifferencesShown;
+    for (std::size_t i = 0; i < differences.size() && i < shown; ++i) {
+        const FillInDifference& difference = differences[i];
         std::fprintf(out, "  %s:%d: %s logged %s %s, fill-in gave %s %s\n", report.logPath.c_str(), difference.line,
                      difference.call.c_str(), difference.loggedName.c_str(), difference.loggedNumber.c_str(),
                      difference.filledName.c_str(), difference.filledNumber.c_str());
     }
-    if (replay.differences.size() > kDifferencesShown)
-        std::fprintf(out, "  ... and %zu more\n", replay.differences.size() - kDifferencesShown);
-    std::fprintf(out, "Skipped lines: %zu bad (reported on stderr), %d X-QSO\n", report.badLines, report.skippedXQsos);
+    if (differences.size() > shown)
+        std::fprintf(out, "  ... and %zu more (--all-fill-ins shows them all, as does --json FILE)\n",
+                     differences.size() - shown);
+}
+
+}  // namespace
+
+std::vector<BandRow> BandRows(const ReplayResult& replay, const BandRowDisplay& display) {
+    std::vector<BandRow> rows;
+    BandRow total;
+    total.name = "Total";
+    for (std::size_t bucket = 0; bucket < replay.qsos.size(); ++bucket) {
+        BandRow row{BucketName(replay, bucket), replay.qsos[bucket], replay.dupes[bucket], replay.points[bucket],
+                    display.Cell(static_cast<int>(bucket), kMultiplierColumn)};
+        total.qsos += row.qsos;
+        total.dupes += row.dupes;
+        total.points += row.points;
+        total.newMultipliers += row.newMultipliers;
+        rows.push_back(row);
+    }
+    rows.push_back(total);
+    return rows;
+}
+
+void PrintReport(const ScoreReport& report, FILE* out) {
+    const std::string station =
+        report.callSign + (report.operatorFullName.empty() ? "" : ", " + report.operatorFullName);
+    std::fprintf(out, "%s score of %s (%s), %ld QSOs\n", report.contestName.c_str(), report.logPath.c_str(),
+                 station.c_str(), report.bands.back().qsos);
+    std::fprintf(out, "Operator %s %s: %s\n\n", report.operatorName.c_str(), report.operatorNumber.c_str(),
+                 report.operatorHow.c_str());
+
+    std::fprintf(out, kBandHeading, "Band", "QSOs", "Dupes", "Points", "New mults");
+    for (const BandRow& row : report.bands)
+        std::fprintf(out, kBandRow, row.name.c_str(), row.qsos, row.dupes, row.points, row.newMultipliers);
+    std::fprintf(out, "New mults: the multipliers first worked on that band (a call counts once, on its first band)\n");
+
+    std::fprintf(out, "\nTotals: %ld multipliers, %ld points\n", report.multipliers, report.points);
+    std::fprintf(out, "Score: %ld\n", report.score);
+    PrintClaim(report, out);
+    PrintDupes(report, out);
+    PrintDifferences(report, out);
+    std::fprintf(out, "Skipped lines: %zu bad (reported on stderr), %d X-QSO\n", report.badLines.size(),
+                 report.skippedXQsos);
+}
+
+void PrintWarnings(const ScoreReport& report, FILE* out) {
+    if (report.warnings.empty()) {
+        std::fprintf(out, "\nWarnings: none\n");
+        return;
+    }
+    std::fprintf(out, "\nWarnings: %zu\n", report.warnings.size());
+    for (const LogWarning& warning : report.warnings)
+        std::fprintf(out, "  %s:%d: %s\n", report.logPath.c_str(), warning.line, warning.text.c_str());
 }

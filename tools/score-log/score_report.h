@@ -1,25 +1,45 @@
 // What the host shows once a log is scored: the band rows of its score display, the module's
-// totals and claimed score against the log's own claim, the fill-in differences, what was skipped.
+// totals and score against the log's own claim, the dupes, the fill-in differences, what was
+// skipped, and at the end the warnings. The text report and the JSON report show the same.
 #pragma once
 
+#include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/score_display.h"
+#include "tools/score-log/log_warnings.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 constexpr std::size_t kDifferencesShown = 5;
+
+// A row of the band table: a contest band, the QSOs on no contest band, or the total.
+struct BandRow {
+    std::string name;
+    long qsos = 0, dupes = 0, points = 0, newMultipliers = 0;
+};
 
 struct ScoreReport {
     std::string logPath, callSign, operatorFullName, contestName;
     std::string operatorName, operatorNumber, operatorHow;
     const ReplayResult* replay = nullptr;
-    const BandRowDisplay* display = nullptr;
+    std::vector<BandRow> bands;                   // the band buckets in order, then the total
     long multipliers = 0, points = 0, score = 0;  // from the module
+    int claimedScoreLine = 0;                     // the log's header: 0 when it has no claim
+    std::string claimedScoreText;
     bool hasClaimedScore = false;
-    long long claimedScore = 0;  // the log's header
-    std::size_t badLines = 0;
+    long long claimedScore = 0;
+    std::vector<CabrilloProblem> badLines;  // the reader's and the replay's, by line
     int skippedXQsos = 0;
+    std::vector<LogWarning> warnings;  // by line
+    bool allDifferences = false;       // every fill-in difference in the text, not the first few
 };
 
+// The band rows as the host sees them: QSOs, dupes and points from the replay, the new
+// multipliers from the module's score display, and the total row.
+std::vector<BandRow> BandRows(const ReplayResult& replay, const BandRowDisplay& display);
+
+// Everything but the warnings, which come last, after any lines about the files written.
 void PrintReport(const ScoreReport& report, FILE* out);
+void PrintWarnings(const ScoreReport& report, FILE* out);

@@ -1,0 +1,8 @@
+#include "tools/host_side/dupe_sheet.h"
+
+int DupeSheet::Enter(std::string_view call, int band, int line) {
+    std::string key(call);
+    key += static_cast<char>(band);  // a band index is one byte; calls hold no control bytes
+    const auto [entry, first] = firstLine_.emplace(std::move(key), line);
+    return first ? 0 : entry->second;
+}

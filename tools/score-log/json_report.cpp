@@ -1,0 +1,69 @@
+#include "tools/score-log/json_report.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;  // the fields in the order written, as a person reads them
+
+Json Lines(const std::vector<LogWarning>& warnings) {
+    Json list = Json::array();
+    for (const LogWarning& warning : warnings) list.push_back({{"line", warning.line}, {"text", warning.text}});
+    return list;
+}
+
+Json Lines(const std::vector<CabrilloProblem>& problems) {
+    Json list = Json::array();
+    for (const CabrilloProblem& problem : problems) list.push_back({{"line", problem.line}, {"text", problem.message}});
+    return list;
+}
+
+}  // namespace
+
+std::string JsonReport(const ScoreReport& report) {
+    const ReplayResult& replay = *report.replay;
+    Json json;
+    json["log"] = report.logPath;
+    json["contest"] = report.contestName;
+    json["call"] = report.callSign;
+    json["operator"] = {{"name", report.operatorName}, {"number", report.operatorNumber}, {"how", report.operatorHow}};
+    json["qsos"] = report.bands.back().qsos;
+    json["dupes"] = report.bands.back().dupes;
+    json["multipliers"] = report.multipliers;
+    json["points"] = report.points;
+    json["score"] = report.score;
+    json["claimed"] = report.hasClaimedScore ? Json(report.claimedScore) : Json(nullptr);
+
+    Json bands = Json::array();
+    for (std::size_t row = 0; row + 1 < report.bands.size(); ++row) {
+        const BandRow& band = report.bands[row];
+        bands.push_back({{"name", band.name},
+                         {"qsos", band.qsos},
+                         {"dupes", band.dupes},
+                         {"points", band.points},
+                         {"new_multipliers", band.newMultipliers}});
+    }
+    json["bands"] = bands;
+
+    Json dupes = Json::array();
+    for (const DupeQso& dupe : replay.dupeQsos)
+        dupes.push_back({{"line", dupe.line},
+                         {"call", dupe.call},
+                         {"band", report.bands[dupe.bucket].name},
+                         {"first_line", dupe.firstLine}});
+    json["dupe_qsos"] = dupes;
+    json["warnings"] = Lines(report.warnings);
+    json["bad_lines"] = Lines(report.badLines);
+    json["x_qso_skipped"] = report.skippedXQsos;
+
+    Json differences = Json::array();
+    for (const FillInDifference& difference : replay.differences)
+        differences.push_back({{"line", difference.line},
+                               {"call", difference.call},
+                               {"logged", {{"name", difference.loggedName}, {"number", difference.loggedNumber}}},
+                               {"filled", {{"name", difference.filledName}, {"number", difference.filledNumber}}}});
+    json["fillin_differences"] = differences;
+
+    // A log's header may hold bytes that are no UTF-8 (an operator's name in another code page).
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}

@@ -1,0 +1,25 @@
+// The warnings of a scored log: what makes its score or its content doubtful, each with the line
+// it is about. Dupes, X-QSO lines and QSOs on no contest band are normal in a log and no warnings.
+#pragma once
+
+#include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/log_replay.h"
+
+#include <string>
+#include <vector>
+
+struct LogWarning {
+    int line = 0;
+    std::string text;
+};
+
+// What the host knows of the operator the module scored with.
+struct ScoredOperator {
+    std::string name, number;  // as the module formats them in the sent columns
+    bool fromStateFile = false;
+    std::string statePath;
+};
+
+// Sorted by line; a line's warnings in the order of the checks.
+std::vector<LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
+                                        long score, const ScoredOperator& scoredOperator);
