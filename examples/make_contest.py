@@ -563,8 +563,10 @@ def read_qso(fields, line):
     if not frequency.isdigit() or mode not in ("CW", "PH", "FM", "RY", "DG"):
         return None
     qso = Qso()
-    qso.line, qso.band, qso.minute, qso.call = line, band_of(frequency), minute_of(date, hhmm), call
-    qso.sent_name, qso.sent_number, qso.name, qso.number = sent_name, sent_number, name, number
+    # Interned: a few thousand distinct texts over hundreds of thousands of lines.
+    qso.line, qso.band, qso.minute, qso.call = line, band_of(frequency), minute_of(date, hhmm), sys.intern(call)
+    qso.sent_name, qso.sent_number = sys.intern(sent_name), sys.intern(sent_number)
+    qso.name, qso.number = sys.intern(name), sys.intern(number)
     return qso
 
 
@@ -729,8 +731,11 @@ def main():
     for name, data in files.items():
         (logs_dir / name).write_bytes(data)
     written = time.monotonic()
+    file_count = len(files)
+    for station in contest.stations:
+        station.entries = None  # what is left to do reads the text back; the memory is better spent there
 
-    logs = [read_log(name, data) for name, data in sorted(files.items())]
+    logs = [read_log(name, files.pop(name)) for name in sorted(files)]
     accepted, rejected = reject(logs)
     kinds = check(accepted)
     _, ubn = write_expected(expected_dir, accepted, rejected, kinds)
@@ -739,7 +744,7 @@ def main():
     lines = sum(len(log.qsos) for log in logs)
     counts = {kind: sum(1 for row in ubn if row[2] == kind) for kind in KINDS}
     print("%d stations, %d log files (%d rejected), %d QSO lines read; %s; written in %.1f s, checked in %.1f s"
-          % (len(contest.stations), len(files), len(rejected), lines,
+          % (len(contest.stations), file_count, len(rejected), lines,
              " ".join("%s %d" % item for item in counts.items()), written - began, time.monotonic() - written),
           file=sys.stderr)
 
