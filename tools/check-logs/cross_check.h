@@ -1,0 +1,75 @@
+// The sponsor's cross-check of the submitted logs: every QSO line of every log that takes part gets
+// a verdict (kept, dupe, not in log, busted call, busted exchange, unique) and the line of a log
+// that the verdict rests on, for the report. The logs come in already read; nothing here knows
+// files, Windows or the module, so both builds carry the same matching.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Two logs' lines of one QSO may lie this many minutes apart, both ends included.
+constexpr std::int64_t kMatchWindowMinutes = 10;
+
+// One QSO line as read from a log. Calls, names and numbers in upper case, as the reader gives them;
+// they are compared as they stand ("0357" is not "357").
+struct LoggedQso {
+    int line = 0;  // in the log file, for the report
+    // The contest band's index; every frequency on no contest band shares one value of its own.
+    int band = 0;
+    std::int64_t minute = 0;  // the line's date and time, in minutes since any fixed moment
+    std::string call;         // the call worked
+    std::string sentName, sentNumber;
+    std::string name, number;  // as received
+};
+
+struct SubmittedLog {
+    std::string call;
+    bool rejected = false;        // takes no part: everywhere a log that was never sent
+    std::vector<LoggedQso> qsos;  // in log order
+};
+
+enum class Verdict {
+    kKept,            // counts; the worked call's log confirms it, or it sent none and others worked it too
+    kDupe,            // the call was logged earlier on this band: not counted, nothing else checked
+    kNotInLog,        // removed: the worked call's log has no line with us, or it is our own call
+    kBustedCall,      // removed: no log from the call, but one from a call one edit away that logged us
+    kBustedExchange,  // removed: the worked call sent another name or number than we received
+    kUnique,          // counts, flagged: no log from the call, and no other log has it
+};
+
+// A line of a submitted log: the log's index in CrossCheck's input and the line's index in its qsos.
+struct QsoRef {
+    int log = -1;
+    int qso = -1;
+    bool Found() const { return log >= 0; }
+};
+
+struct QsoVerdict {
+    Verdict verdict = Verdict::kKept;
+    // The line the verdict rests on:
+    //   kDupe: the log's own first line with the call on the band;
+    //   kKept when the worked call sent a log, kBustedExchange: that log's line with us nearest in
+    //   time, whose sent name and number were compared;
+    //   kBustedCall: the near call's line with us on the band, nearest in time;
+    //   otherwise none.
+    QsoRef evidence;
+    bool ownCall = false;  // kNotInLog because the line works the log's own call
+};
+
+// One vector per input log, in input order, one verdict per QSO line; a rejected log's is empty.
+// The logs that take part have distinct calls: two logs from one call are the caller's to reject.
+// Matching is a hash join on (log, worked call, band) with the time window, never a scan of the
+// other logs. The result refers to lines by index only.
+std::vector<std::vector<QsoVerdict>> CrossCheck(const std::vector<SubmittedLog>& logs);
+
+// One character changed, added or left out. Equal calls are no edit apart; two neighbours
+// swapped are two edits.
+bool OneEditApart(std::string_view a, std::string_view b);
+
+// The letter of a removed or flagged QSO in the report: D, N, B, X, U; a space for a kept one.
+char UbnLetter(Verdict verdict);
+
+// Whether the QSO counts in the checked score (kept and unique QSOs do).
+bool Counts(Verdict verdict);
