@@ -5,15 +5,16 @@
 
 #include "host/host_log.h"
 
+#include <array>
+#include <cstddef>
 #include <deque>
-#include <map>
 #include <string>
-#include <utility>
+#include <unordered_map>
 
 struct LoggedQso {
     QsoRecord record{};
     char exchange[kExchangeExtent] = {};  // all the module may touch, and no more, as in Karvel
-    int line = 0;  // in the log file
+    int line = 0;                         // in the log file
 };
 
 class HostLog final : public IHostLog {
@@ -44,7 +45,15 @@ public:
                                              std::int32_t* index) override;
 
 private:
+    // A call as its field holds it (up to the NUL, the rest zero) and a band: the entry check asks
+    // for one call on every band in turn, for every QSO the operator types.
+    using CallOnBand = std::array<char, kCallSignSize + 1>;
+    struct HashCallOnBand {
+        std::size_t operator()(const CallOnBand& key) const;
+    };
+    static CallOnBand KeyOf(const char (&callSign)[kCallSignSize], std::uint8_t band);
+
     std::deque<LoggedQso> qsos_;
-    std::map<std::pair<std::string, int>, std::int32_t> firstOnBand_;  // (call, band) -> index
+    std::unordered_map<CallOnBand, std::int32_t, HashCallOnBand> firstOnBand_;  // the first QSO's index
     ULONG references_ = 1;
 };
