@@ -5,10 +5,12 @@
 #include "hostsim/karvcore/karvcore.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/com_ptr.h"
+#include "tools/host_side/file_identity.h"
 #include "tools/host_side/host_log.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/log_sheet_writer.h"
 #include "tools/host_side/operator_setup.h"
+#include "tools/host_side/replace_file.h"
 #include "tools/host_side/score_display.h"
 #include "tools/score-log/score_report.h"
 
@@ -21,9 +23,9 @@ namespace {
 
 enum ExitCode {
     kScored = 0,
-    kUnusableLog = 1,    // unreadable, no QSOs, another contest's log; or the sheet cannot be written
+    kUnusableLog = 1,  // unreadable, no QSOs, another contest's log; or the sheet cannot be written
     kUsage = 2,
-    kUnusableModule = 3, // not registered, or its setup could not be completed
+    kUnusableModule = 3,  // not registered, or its setup could not be completed
 };
 
 const char kUsageText[] =
@@ -57,6 +59,30 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         }
     }
     return !options.logPath.empty();
+}
+
+// Outputs replace their files: one that names the log, or the other output, would destroy what
+// the run reads or writes.
+bool OutputPathsDistinct(const Options& options) {
+    const struct {
+        const char* option;
+        const std::string& path;
+    } outputs[] = {{"--state", options.statePath}, {"--sheet", options.sheetPath}};
+    for (const auto& output : outputs) {
+        if (output.path.empty()) continue;
+        if (NamesSameFile(output.path, options.logPath)) {
+            std::fprintf(stderr, "score-log: %s %s names the log itself; give another file\n", output.option,
+                         output.path.c_str());
+            return false;
+        }
+    }
+    if (!options.statePath.empty() && !options.sheetPath.empty() &&
+        NamesSameFile(options.statePath, options.sheetPath)) {
+        std::fprintf(stderr, "score-log: --state and --sheet name one file (%s); give two\n",
+                     options.sheetPath.c_str());
+        return false;
+    }
+    return true;
 }
 
 void ReportProblems(const std::string& path, const std::vector<CabrilloProblem>& problems) {
@@ -116,8 +142,8 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     contest->GetContestInfo(nullptr, nullptr, &displayName);
     const std::string contestTag = CabrilloContestName(displayName);
     if (!log.contest.empty() && log.contest != contestTag) {
-        std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(),
-                     log.contestLine, log.contest.c_str(), contestTag.c_str());
+        std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(), log.contestLine,
+                     log.contest.c_str(), contestTag.c_str());
         return kUnusableLog;
     }
 
@@ -126,8 +152,9 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
 
     const CabrilloQso& first = log.qsos.front();
     const OperatorSetup setup{options.statePath, options.setup, first.sentName, first.sentNumber};
-    std::string how, error;
-    if (!SetUpOperator(contest, setup, how, error)) {
+    OperatorSetupResult operatorSetup;
+    std::string error;
+    if (!SetUpOperator(contest, setup, operatorSetup, error)) {
         std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
         return kUnusableModule;
     }
@@ -164,7 +191,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.contestName = displayName;
     summary.operatorName = SentColumn(report.Get(), 1);
     summary.operatorNumber = SentColumn(report.Get(), 2);
-    summary.operatorHow = how;
+    summary.operatorHow = operatorSetup.how;
     summary.replay = &replay;
     summary.display = &display;
     std::int32_t multipliers = 0, points = 0, score = 0;
@@ -181,7 +208,10 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
 
     if (!options.sheetPath.empty()) {
         int pages = 0;
-        if (!WriteLogSheet(contest, hostLog.Qsos(), options.sheetPath, pages, error)) {
+        const auto writeSheet = [&](const std::string& temporary, std::string& writeError) {
+            return WriteLogSheet(contest, hostLog.Qsos(), temporary, pages, writeError);
+        };
+        if (!ReplaceFileWith(options.sheetPath, writeSheet, error)) {
             std::fprintf(stderr, "score-log: log sheet: %s\n", error.c_str());
             return kUnusableLog;
         }
@@ -205,6 +235,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsageText, stderr);
         return kUsage;
     }
+    if (!OutputPathsDistinct(options)) return kUsage;
 
     CabrilloLog log;
     std::string error;
@@ -227,11 +258,13 @@ int main(int argc, char** argv) {
     BandRowDisplay display;
     {
         ComPtr<IContest> contest;
-        const HRESULT created = CoCreateInstance(CLSID_TorvaneContest, nullptr, CLSCTX_INPROC_SERVER, IID_IContest,
-                                                 contest.OutVoid());
+        const HRESULT created =
+            CoCreateInstance(CLSID_TorvaneContest, nullptr, CLSCTX_INPROC_SERVER, IID_IContest, contest.OutVoid());
         if (created == REGDB_E_CLASSNOTREG) {
-            std::fprintf(stderr, "score-log: the contest module is not registered (0x%08lX); register it with "
-                                 "regsvr32 torvane.dll\n", static_cast<unsigned long>(created));
+            std::fprintf(stderr,
+                         "score-log: the contest module is not registered (0x%08lX); register it with "
+                         "regsvr32 torvane.dll\n",
+                         static_cast<unsigned long>(created));
         } else if (FAILED(created) || !contest) {
             std::fprintf(stderr, "score-log: the contest module could not be created (0x%08lX)\n",
                          static_cast<unsigned long>(created));
