@@ -30,10 +30,9 @@ expect_line() {
 expect_rc() {  # expect_rc WHAT EXPECTED ACTUAL
     [ "$2" = "$3" ] || fail "$1: exit code $3, expected $2"
 }
-# score LOG ARGS...: runs score-log with stdout in LOG.out, stderr in LOG.err (Windows line
-# ends made Unix ones); sets rc. With file_limit=KB set, no file it writes may grow past KB
-# kilobytes, as on a full disk: a write beyond fails (the signal that would end the program is
-# ignored).
+# score LOG ARGS...: runs score-log with stdout in LOG.out, stderr in LOG.err; sets rc. Both
+# must have Unix line ends. With file_limit=KB set, no file it writes may grow past KB kilobytes,
+# as on a full disk: a write beyond fails (the signal that would end the program is ignored).
 score() {
     local log=$1
     shift
@@ -42,11 +41,10 @@ score() {
             trap '' XFSZ
             ulimit -f "$file_limit"
         fi
-        exec wine "$bin/score-log.exe" "$log" "$@" >"$log.out.crlf" 2>"$log.err.crlf"
+        exec wine "$bin/score-log.exe" "$log" "$@" >"$log.out" 2>"$log.err"
     )
     rc=$?
-    tr -d '\r' <"$log.out.crlf" >"$log.out"
-    tr -d '\r' <"$log.err.crlf" >"$log.err"
+    if grep -q $'\r' "$log.out" "$log.err"; then fail "score-log $log $*: a CR in its output"; fi
 }
 # regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
 regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }

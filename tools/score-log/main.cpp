@@ -14,6 +14,9 @@
 #include "tools/host_side/score_display.h"
 #include "tools/score-log/score_report.h"
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -85,6 +88,14 @@ bool OutputPathsDistinct(const Options& options) {
     return true;
 }
 
+// Unix line ends on both streams, and stdout written in large blocks: a console under Wine takes
+// every write separately, so a character at a time made the report slow on a terminal.
+void SetUpStandardStreams() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+}
+
 void ReportProblems(const std::string& path, const std::vector<CabrilloProblem>& problems) {
     for (const CabrilloProblem& problem : problems)
         std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), problem.line, problem.message.c_str());
@@ -154,6 +165,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     const OperatorSetup setup{options.statePath, options.setup, first.sentName, first.sentNumber};
     OperatorSetupResult operatorSetup;
     std::string error;
+    std::fflush(stdout);  // what is printed so far is on the screen while a person sees the dialog
     if (!SetUpOperator(contest, setup, operatorSetup, error)) {
         std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
         return kUnusableModule;
@@ -230,6 +242,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetUpStandardStreams();
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fputs(kUsageText, stderr);
