@@ -3,22 +3,41 @@
 # sample's report to a terminal (a pty made by `script`) against the same to a file, and a
 # 200,000-QSO log (bench/make_big_log.py) with its log sheet. Every program named is timed in
 # the same run, so that their figures compare; hyperfine gives the medians.
-#   bench/score_log_timing.sh [--runs N] [NAME=EXE ...]
-# Without NAME=EXE: "now" is build/win32/bin/score-log.exe, and "before" is
-# build/bench-before/score-log.exe when that copy is there. A copy needs KARVCORE.dll beside it.
-# Run from ./run bench score-log, which installs hyperfine and builds score-log first.
+#   bench/score_log_timing.sh [--runs N] [--before COMMIT] [NAME=EXE ...]
+# Without NAME=EXE: "now" is build/win32/bin/score-log.exe, and "before" is score-log.exe built
+# from COMMIT's tree (in build/score-log-timing/before-COMMIT), or else the copy in
+# build/bench-before/ when there is one. An EXE needs its KARVCORE.dll beside it.
+# Run from ./run bench score-log [...], which installs hyperfine and builds score-log first.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 root=$PWD
 
-runs=10
-if [ "${1:-}" = --runs ]; then
-    runs=$2
+runs=10 before_commit=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --runs) runs=$2 ;;
+        --before) before_commit=$2 ;;
+        *) break ;;
+    esac
     shift 2
-fi
+done
+work=build/score-log-timing
+mkdir -p "$work"
 programs=("$@")
 if [ ${#programs[@]} = 0 ]; then
-    [ -f build/bench-before/score-log.exe ] && programs+=(before=build/bench-before/score-log.exe)
+    if [ -n "$before_commit" ]; then
+        # That commit's sources, unpacked and built apart from this tree.
+        commit=$(git rev-parse --short "$before_commit") || exit 1
+        source=$work/before-$commit
+        if [ ! -f "$source/build/win32/bin/score-log.exe" ]; then
+            rm -rf "$source" && mkdir -p "$source" && git archive "$commit" | tar -x -C "$source" || exit 1
+            (cd "$source" && cmake --preset win32 >/dev/null && cmake --build --preset win32 --target score-log >/dev/null) ||
+                { echo "score_log_timing: could not build score-log at $commit" >&2; exit 1; }
+        fi
+        programs+=(before="$source/build/win32/bin/score-log.exe")
+    elif [ -f build/bench-before/score-log.exe ]; then
+        programs+=(before=build/bench-before/score-log.exe)
+    fi
     programs+=(now=build/win32/bin/score-log.exe)
 fi
 for program in "${programs[@]}"; do
@@ -28,8 +47,6 @@ for program in "${programs[@]}"; do
 done
 command -v hyperfine >/dev/null || { echo "score_log_timing: hyperfine is not installed" >&2; exit 1; }
 
-work=build/score-log-timing
-mkdir -p "$work"
 [ -f "$work/big.log" ] || /usr/bin/python3 bench/make_big_log.py "$work/big.log" || exit 1
 
 # The timed part runs inside a Wine session of its own: this script again, with in_session set.
@@ -40,15 +57,17 @@ if [ "${in_session:-}" = 1 ]; then
     rm -f "$work/state.stg"
     wine build/win32/bin/score-log.exe examples/sample.log --state "$work/state.stg" >/dev/null || exit 1
 
-    arguments=()
+    # Grouped by case, the programs side by side: what the machine does besides drifts less
+    # between the figures that are compared.
+    terminal=() file=() big_log=()
     for program in "$@"; do
         name=${program%%=*} exe=${program#*=}
         sample="wine $exe examples/sample.log --state $work/state.stg"
         big="wine $exe $work/big.log --state $work/state.stg --sheet $work/big-sheet-$name.txt"
         # Both sample runs go through script, so that only where stdout goes differs.
-        arguments+=(-n "$name|sample, to a terminal" "script -qec '$sample' /dev/null"
-                    -n "$name|sample, to a file" "script -qec '$sample >$work/sample-$name.out' /dev/null"
-                    -n "$name|200000 QSOs and sheet, to a file" "$big >$work/big-$name.out")
+        terminal+=(-n "$name|sample, to a terminal" "script -qec '$sample' /dev/null")
+        file+=(-n "$name|sample, to a file" "script -qec '$sample >$work/sample-$name.out' /dev/null")
+        big_log+=(-n "$name|200000 QSOs and sheet, to a file" "$big >$work/big-$name.out")
         # One untimed run each, to see that it scores (0, or 4 when it warns) before it is timed.
         $big >"$work/big-$name.out" 2>"$work/big-$name.err"
         status=$?
@@ -60,7 +79,7 @@ if [ "${in_session:-}" = 1 ]; then
     done
     # Exit code 4 (scored, with warnings) is not a failure here.
     hyperfine --style basic --ignore-failure --warmup 2 --runs "$runs" --export-json "$work/timing.json" \
-        "${arguments[@]}" >"$work/hyperfine.txt" 2>&1 || { cat "$work/hyperfine.txt" >&2; exit 1; }
+        "${terminal[@]}" "${file[@]}" "${big_log[@]}" >"$work/hyperfine.txt" 2>&1 || { cat "$work/hyperfine.txt" >&2; exit 1; }
     exit 0
 fi
 in_session=1 cmake/wine-session.sh "$work/wineprefix" bash "$root/bench/score_log_timing.sh" --runs "$runs" "${programs[@]}" || exit
