@@ -55,7 +55,7 @@ fi
 mkdir -p "$(dirname "$prefix")"
 wineserver -k 2>/dev/null  # a server left over from an interrupted run has the wrong display
 if [ ! -f "$prefix/system.reg" ]; then
-    echo "wine-session: creating Wine prefix $prefix"
+    echo "wine-session: creating Wine prefix $prefix" >&2
     wine wineboot --init >/dev/null 2>&1
     wineserver -w
 fi

@@ -32,15 +32,21 @@ expect_line() {
 expect_rc() {  # expect_rc WHAT EXPECTED ACTUAL
     [ "$2" = "$3" ] || fail "$1: exit code $3, expected $2"
 }
-# score LOG ARGS...: runs score-log with stdout in LOG.out, stderr in LOG.err (Windows line
-# ends made Unix ones); sets rc.
+# score LOG ARGS...: runs score-log with stdout in LOG.out, stderr in LOG.err; sets rc. Both
+# must have Unix line ends. With file_limit=KB set, no file it writes may grow past KB kilobytes,
+# as on a full disk: a write beyond fails (the signal that would end the program is ignored).
 score() {
     local log=$1
     shift
-    wine "$bin/score-log.exe" "$log" "$@" >"$log.out.crlf" 2>"$log.err.crlf"
+    (
+        if [ -n "${file_limit:-}" ]; then
+            trap '' XFSZ
+            ulimit -f "$file_limit"
+        fi
+        exec wine "$bin/score-log.exe" "$log" "$@" >"$log.out" 2>"$log.err"
+    )
     rc=$?
-    tr -d '\r' <"$log.out.crlf" >"$log.out"
-    tr -d '\r' <"$log.err.crlf" >"$log.err"
+    if grep -q $'\r' "$log.out" "$log.err"; then fail "score-log $log $*: a CR in its output"; fi
 }
 # regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
 regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
@@ -170,6 +176,69 @@ expect_line other_operator.log.out "  other_operator.log:4: the log's sent excha
 score other_operator.log
 expect_rc "other operator's log without a state file" 0 "$rc"
 expect_line other_operator.log.out "Operator SAM 567: entered in the setup dialog from the log's sent exchange"
+
+# --- Output files. An output that names the log, or the other output, is a usage error, and the
+# log is left alone: through any spelling, case or hard link.
+cp sample.log guarded.log
+ln -f guarded.log linked.log
+while IFS='|' read -r arguments message; do
+    read -ra words <<<"$arguments"
+    score guarded.log "${words[@]}"
+    expect_rc "score-log guarded.log $arguments" 2 "$rc"
+    expect_line guarded.log.err "$message"
+    cmp -s sample.log guarded.log || fail "score-log guarded.log $arguments changed the log"
+done <<'EOF'
+--sheet guarded.log|score-log: --sheet guarded.log names the log itself; give another file
+--sheet ./GUARDED.LOG|score-log: --sheet ./GUARDED.LOG names the log itself; give another file
+--state linked.log|score-log: --state linked.log names the log itself; give another file
+--state out.stg --sheet ./OUT.stg|score-log: --state and --sheet name one file (./OUT.stg); give two
+EOF
+
+# A write that fails leaves the previous file byte for byte, and no temporary file beside it.
+# The state fixtures are made here: a structured-storage file of another program (no Torvane
+# stream), and one of ours whose operator fields are empty (so it is loaded, the dialog runs and
+# the state is saved) with a stream of another program beside ours.
+mkdir -p streams sheet-folder
+printf 'x' >streams/Other
+printf '\x06\x00\x0b\x00\x00\x00\x03\x00\x0b\x00\x0f\x00\x0e\x00\x07\x00\x1d\x00' >streams/Torvane
+head -c 21 /dev/zero >>streams/Torvane  # the name and the number: empty
+printf 'kept by another program' >streams/Notes
+gsf createole foreign.stg streams/Other >/dev/null 2>&1 || fail "gsf createole foreign.stg"
+gsf createole unnamed.stg streams/Torvane streams/Notes >/dev/null 2>&1 || fail "gsf createole unnamed.stg"
+cp sample-sheet.txt previous-sheet.txt
+no_temporary_files() {  # WHAT: nothing is left beside the targets
+    local left
+    left=$(find . -name '*.new-*' | head -3)
+    [ -z "$left" ] || fail "$1: temporary files left: $left"
+    find . -name '*.new-*' -delete
+}
+# FILE-LIMIT-KB|TARGET|PREVIOUS|ARGUMENTS|EXIT CODE|MESSAGE
+while IFS='|' read -r limit target previous arguments expected_rc message; do
+    [ -d "$previous" ] || cp "$previous" "$target"
+    read -ra words <<<"$arguments"
+    file_limit=$limit score sample.log "${words[@]}"
+    what="score-log sample.log $arguments${limit:+ (files up to $limit KB)}"
+    expect_rc "$what" "$expected_rc" "$rc"
+    grep -qF -- "$message" sample.log.err || fail "$what: no message [$message]: $(cat sample.log.err)"
+    if [ -d "$previous" ]; then
+        [ -z "$(ls -A "$target")" ] || fail "$what: something was written into the folder $target"
+    else
+        cmp -s "$previous" "$target" || fail "$what: $target is not the previous file"
+    fi
+    no_temporary_files "$what"
+done <<'EOF'
+|sheet-folder|sheet-folder|--sheet sheet-folder|1|score-log: log sheet: sheet-folder: cannot be replaced
+16|kept-sheet.txt|previous-sheet.txt|--sheet kept-sheet.txt|1|score-log: log sheet: kept-sheet.txt: cannot write
+1|kept.stg|unnamed.stg|--state kept.stg|3|score-log: operator setup: kept.stg: could not save the operator data
+|refused.stg|foreign.stg|--state refused.stg|3|score-log: operator setup: refused.stg: a structured-storage file of another program
+EOF
+# The state file that could not be saved is still ours: saved now, it keeps the other stream.
+score sample.log --state kept.stg
+expect_line sample.log.out "Operator PAT 77: entered in the setup dialog from the log's sent exchange, saved to kept.stg"
+[ "$(gsf cat kept.stg Notes)" = "kept by another program" ] || fail "kept.stg lost its Notes stream: $(gsf list kept.stg)"
+score sample.log --state kept.stg
+expect_line sample.log.out "Operator PAT 77: loaded from kept.stg (no setup dialog)"
+no_temporary_files "the saves into kept.stg"
 
 # --- Bad lines: each reported with its line number and skipped; the rest is scored.
 score malformed.log

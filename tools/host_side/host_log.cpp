@@ -2,11 +2,18 @@
 
 #include <cstring>
 
-namespace {
-std::string CallOf(const QsoRecord& record) {
-    return std::string(record.callSign, strnlen(record.callSign, sizeof record.callSign));
+std::size_t HostLog::HashCallOnBand::operator()(const CallOnBand& key) const {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
 }
-}  // namespace
+
+HostLog::CallOnBand HostLog::KeyOf(const char (&callSign)[kCallSignSize], std::uint8_t band) {
+    CallOnBand key{};
+    for (int i = 0; i < kCallSignSize && callSign[i] != '\0'; ++i) key[i] = callSign[i];
+    key[kCallSignSize] = static_cast<char>(band);
+    return key;
+}
 
 void HostLog::Prepare(LoggedQso& qso, const std::string& call, int band, int line) {
     std::memset(&qso.record, 0, sizeof qso.record);
@@ -22,7 +29,7 @@ LoggedQso& HostLog::Append(const LoggedQso& qso) {
     LoggedQso& kept = qsos_.emplace_back(qso);
     kept.record.exchange = kept.exchange;
     const auto index = static_cast<std::int32_t>(qsos_.size() - 1);
-    firstOnBand_.emplace(std::make_pair(CallOf(kept.record), static_cast<int>(kept.record.band)), index);
+    firstOnBand_.emplace(KeyOf(kept.record.callSign, kept.record.band), index);
     return kept;
 }
 
@@ -45,7 +52,8 @@ HRESULT STDMETHODCALLTYPE HostLog::GetQso(std::uint32_t index, QsoRecord** recor
 
 HRESULT STDMETHODCALLTYPE HostLog::FindCallOnBand(QsoRecord* qso, std::int32_t band, std::int32_t,
                                                   std::int32_t* index) {
-    const auto found = firstOnBand_.find(std::make_pair(CallOf(*qso), static_cast<int>(band)));
+    if (band < 0 || band > 0xFF) return S_FALSE;  // no record's band
+    const auto found = firstOnBand_.find(KeyOf(qso->callSign, static_cast<std::uint8_t>(band)));
     // GetQso takes 16 bits: a QSO beyond them cannot be handed back, so it is not offered.
     if (found == firstOnBand_.end() || found->second > 0xFFFF) return S_FALSE;
     *index = found->second;

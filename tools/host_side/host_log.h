@@ -5,10 +5,11 @@
 
 #include "host/host_log.h"
 
+#include <array>
+#include <cstddef>
 #include <deque>
-#include <map>
 #include <string>
-#include <utility>
+#include <unordered_map>
 
 struct LoggedQso {
     QsoRecord record{};
@@ -44,7 +45,15 @@ public:
                                              std::int32_t* index) override;
 
 private:
+    // A call as its field holds it (up to the NUL, the rest zero) and a band: the entry check asks
+    // for one call on every band in turn, for every QSO the operator types.
+    using CallOnBand = std::array<char, kCallSignSize + 1>;
+    struct HashCallOnBand {
+        std::size_t operator()(const CallOnBand& key) const;
+    };
+    static CallOnBand KeyOf(const char (&callSign)[kCallSignSize], std::uint8_t band);
+
     std::deque<LoggedQso> qsos_;
-    std::map<std::pair<std::string, int>, std::int32_t> firstOnBand_;  // (call, band) -> index
+    std::unordered_map<CallOnBand, std::int32_t, HashCallOnBand> firstOnBand_;  // the first QSO's index
     ULONG references_ = 1;
 };

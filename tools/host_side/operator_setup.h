@@ -13,9 +13,15 @@ struct OperatorSetup {
     std::string name, number;  // what the automatic fill-in enters
 };
 
-// True when ValidateSetup passes at the end. `how` tells where the data came from; `error` why
-// the setup could not be completed.
-bool SetUpOperator(IContest* contest, const OperatorSetup& setup, std::string& how, std::string& error);
+// What the module holds once the setup is done, and where it came from.
+struct OperatorSetupResult {
+    std::string name, number;    // the module's sent columns 1 and 2, trailing spaces trimmed
+    bool fromStateFile = false;  // loaded from the state file, no dialog: perhaps another log's data
+    std::string how;             // for the report: "loaded from FILE (no setup dialog)", ...
+};
 
-// True when SetUpOperator's `how` says the operator's data was loaded from the state file.
-bool LoadedFromStateFile(const std::string& how);
+// True when ValidateSetup passes at the end. `error` says why the setup could not be completed.
+// A state file is replaced only by a complete new one: a failed save leaves the previous file as
+// it was. A structured-storage file that holds other elements and not the module's stream
+// belongs to another program and is refused, never loaded or replaced.
+bool SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupResult& result, std::string& error);

@@ -5,6 +5,7 @@
 #include "hostsim/karvcore/karvcore.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/com_ptr.h"
+#include "tools/host_side/file_identity.h"
 #include "tools/host_side/host_log.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/log_sheet_writer.h"
@@ -15,6 +16,8 @@
 #include "tools/score-log/log_warnings.h"
 #include "tools/score-log/score_report.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -80,6 +83,41 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
         return false;
     }
     return true;
+}
+
+// Outputs replace their files: one that names the log, or the other output, would destroy what
+// the run reads or writes.
+bool OutputPathsDistinct(const Options& options) {
+    const struct {
+        const char* option;
+        const std::string& path;
+    } outputs[] = {{"--state", options.statePath}, {"--sheet", options.sheetPath}, {"--json", options.jsonPath}};
+    for (const auto& output : outputs) {
+        if (output.path.empty()) continue;
+        if (NamesSameFile(output.path, options.logPath)) {
+            std::fprintf(stderr, "score-log: %s %s names the log itself; give another file\n", output.option,
+                         output.path.c_str());
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            if (outputs[i].path.empty() || outputs[j].path.empty()) continue;
+            if (!NamesSameFile(outputs[i].path, outputs[j].path)) continue;
+            std::fprintf(stderr, "score-log: %s and %s name one file (%s); give two\n", outputs[i].option,
+                         outputs[j].option, outputs[j].path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Unix line ends on both streams, and stdout written in large blocks: a console under Wine takes
+// every write separately, so a character at a time made the report slow on a terminal.
+void SetUpStandardStreams() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 }
 
 void ReportProblems(const std::string& path, const std::vector<CabrilloProblem>& problems) {
@@ -150,8 +188,10 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     const CabrilloQso& first = log.qsos.front();
     const OperatorSetup setup{options.statePath, options.setup, std::string(first.sentName),
                               std::string(first.sentNumber)};
-    std::string how, error;
-    if (!SetUpOperator(contest, setup, how, error)) {
+    OperatorSetupResult operatorSetup;
+    std::string error;
+    std::fflush(stdout);  // what is printed so far is on the screen while a person sees the dialog
+    if (!SetUpOperator(contest, setup, operatorSetup, error)) {
         std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
         return kUnusableModule;
     }
@@ -188,7 +228,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.contestName = displayName;
     summary.operatorName = SentColumn(report.Get(), 1);
     summary.operatorNumber = SentColumn(report.Get(), 2);
-    summary.operatorHow = how;
+    summary.operatorHow = operatorSetup.how;
     summary.replay = &replay;
     summary.bands = BandRows(replay, display);
     std::int32_t multipliers = 0, points = 0, score = 0;
@@ -207,7 +247,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
                      [](const CabrilloProblem& a, const CabrilloProblem& b) { return a.line < b.line; });
     summary.skippedXQsos = log.skippedXQsos;
     summary.allDifferences = options.allDifferences;
-    const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, LoadedFromStateFile(how),
+    const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, operatorSetup.fromStateFile,
                                         options.statePath};
     summary.warnings = CollectWarnings(log, replay, multipliers, score, scoredOperator);
     PrintReport(summary, stdout);
@@ -244,9 +284,11 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetUpStandardStreams();
     Options options;
     int exitCode = kScored;
     if (!ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    if (!OutputPathsDistinct(options)) return kUsage;
 
     CabrilloLog log;
     std::string error;
