@@ -1,0 +1,214 @@
+#include "tools/html/results_page.h"
+
+#include "tools/html/html_escape.h"
+#include "tools/html/number_format.h"
+#include "tools/html/page.h"
+#include "tools/html/palette.h"
+
+#include <algorithm>
+
+namespace html {
+namespace {
+constexpr UbnKind kKinds[] = {UbnKind::kDupe, UbnKind::kNotInLog, UbnKind::kBustedCall, UbnKind::kBustedExchange,
+                              UbnKind::kUnique};
+
+long CountOf(const CheckedLog& log, UbnKind kind) {
+    switch (kind) {
+        case UbnKind::kDupe: return log.dupes;
+        case UbnKind::kNotInLog: return log.notInLog;
+        case UbnKind::kBustedCall: return log.bustedCall;
+        case UbnKind::kBustedExchange: return log.bustedExchange;
+        case UbnKind::kUnique: return log.unique;
+    }
+    return 0;
+}
+
+Cell RemovedCell(const CheckedLog& log) {
+    return log.claimedScore > 0 ? PercentCell(RemovedShare(log), 1) : TextCell("\u2013");
+}
+
+// The entries from the highest checked score down; equal scores by call.
+std::vector<const ResultEntry*> Ranked(const ResultsPage& page) {
+    std::vector<const ResultEntry*> ranked;
+    for (const ResultEntry& entry : page.entries) ranked.push_back(&entry);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const ResultEntry* a, const ResultEntry* b) {
+        if (a->log.checkedScore != b->log.checkedScore) return a->log.checkedScore > b->log.checkedScore;
+        return a->log.call < b->log.call;
+    });
+    return ranked;
+}
+
+Table ResultsTable(const ResultsPage& page) {
+    Table table;
+    table.sortable = true;
+    table.emptyText = "No log was checked.";
+    table.columns = {{"Place", ColumnKind::kNumber, "by checked score"},
+                     {"Call", ColumnKind::kText, "call"},
+                     {"Claimed score", ColumnKind::kNumber, "claimed_score"},
+                     {"Checked score", ColumnKind::kNumber, "checked_score"},
+                     {"Removed", ColumnKind::kNumber, "the share of the claimed score the check removed"},
+                     {"QSOs", ColumnKind::kNumber, "qsos"},
+                     {"Dupes", ColumnKind::kNumber, "dupes"},
+                     {"Not in\u00a0log", ColumnKind::kNumber, "nil"},  // on two lines at most
+                     {"Busted call", ColumnKind::kNumber, "busted_call"},
+                     {"Busted exch.", ColumnKind::kNumber, "busted_exchange"},
+                     {"Unique", ColumnKind::kNumber, "unique"},
+                     {"Checked QSOs", ColumnKind::kNumber, "checked_qsos"},
+                     {"Checked points", ColumnKind::kNumber, "checked_points"},
+                     {"Checked mults", ColumnKind::kNumber, "checked_mults"}};
+    CheckedLog all;
+    long place = 0;
+    for (const ResultEntry* entry : Ranked(page)) {
+        const CheckedLog& log = entry->log;
+        std::vector<Cell> row{NumberCell(++place),
+                              entry->pageHref.empty() ? TextCell(log.call) : LinkCell(log.call, entry->pageHref),
+                              NumberCell(log.claimedScore),
+                              NumberCell(log.checkedScore),
+                              RemovedCell(log),
+                              NumberCell(log.qsos)};
+        for (UbnKind kind : kKinds) row.push_back(NumberCell(CountOf(log, kind)));
+        row.push_back(NumberCell(log.checkedQsos));
+        row.push_back(NumberCell(log.checkedPoints));
+        row.push_back(NumberCell(log.checkedMults));
+        table.rows.push_back(std::move(row));
+        all.qsos += log.qsos;
+        all.dupes += log.dupes;
+        all.notInLog += log.notInLog;
+        all.bustedCall += log.bustedCall;
+        all.bustedExchange += log.bustedExchange;
+        all.unique += log.unique;
+        all.checkedQsos += log.checkedQsos;
+    }
+    std::vector<Cell> totals{TextCell(""), TextCell("All logs"), TextCell(""),
+                             TextCell(""), TextCell(""),         NumberCell(all.qsos)};
+    for (UbnKind kind : kKinds) totals.push_back(NumberCell(CountOf(all, kind)));
+    totals.push_back(NumberCell(all.checkedQsos));
+    totals.resize(table.columns.size(), TextCell(""));  // a sum of points or multipliers tells nothing
+    table.footer.push_back(std::move(totals));
+    return table;
+}
+
+Chart RemovedByKindChart(const ResultsPage& page) {
+    nlohmann::json labels = nlohmann::json::array(), counts = nlohmann::json::array(),
+                   colours = nlohmann::json::array();
+    std::size_t index = 0;
+    for (UbnKind kind : kKinds) {
+        long count = 0;
+        for (const ResultEntry& entry : page.entries) count += CountOf(entry.log, kind);
+        labels.push_back(UbnKindName(kind));
+        counts.push_back(count);
+        colours.push_back(SeriesColour(index++));
+    }
+    Chart chart;
+    chart.title = "QSOs removed or flagged, by kind, over all logs";
+    chart.description = "A bar for each kind: dupes, not in log, busted call, busted exchange, unique.";
+    chart.heightPx = 280;
+    chart.config["type"] = "bar";
+    chart.config["data"]["labels"] = labels;
+    chart.config["data"]["datasets"] = {
+        {{"label", "QSOs"}, {"data", counts}, {"backgroundColor", colours}, {"borderColor", colours}}};
+    nlohmann::json& options = chart.config["options"];
+    options["scales"]["x"]["grid"]["display"] = false;
+    options["scales"]["y"] = TitledAxis("QSOs");
+    options["scales"]["y"]["beginAtZero"] = true;
+    options["scales"]["y"]["ticks"]["precision"] = 0;
+    options["plugins"]["legend"]["display"] = false;
+    return chart;
+}
+
+// From a page at `href` (relative to results.html) back to `target` beside results.html.
+std::string BackFrom(const std::string& href, const std::string& target) {
+    std::string back;
+    for (char c : href)
+        if (c == '/') back += "../";
+    return back + target;
+}
+}  // namespace
+
+std::string_view UbnKindName(UbnKind kind) {
+    switch (kind) {
+        case UbnKind::kDupe: return "Dupe";
+        case UbnKind::kNotInLog: return "Not in log";
+        case UbnKind::kBustedCall: return "Busted call";
+        case UbnKind::kBustedExchange: return "Busted exchange";
+        case UbnKind::kUnique: return "Unique";
+    }
+    return "";
+}
+
+std::string CallPageHref(std::string_view call) {
+    std::string name;
+    for (char c : call) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        name += plain ? c : '_';
+    }
+    return "ubn/" + name + ".html";
+}
+
+double RemovedShare(const CheckedLog& log) {
+    if (log.claimedScore <= 0) return 0.0;
+    return static_cast<double>(log.claimedScore - log.checkedScore) / static_cast<double>(log.claimedScore);
+}
+
+std::string ResultsPageHtml(const ResultsPage& page) {
+    Page out(page.contestName + " results");
+    out.SetWide(true);  // a column for each count of results.csv
+    out.AddHeading(1, page.contestName + " results");
+    out.AddParagraph(
+        "Every log's claimed score against its score after the log check. Click a column's title to "
+        "sort by it, a call for its UBN list.",
+        "lead");
+    long qsos = 0, checked = 0;
+    for (const ResultEntry& entry : page.entries) {
+        qsos += entry.log.qsos;
+        checked += entry.log.checkedQsos;
+    }
+    out.AddFacts({{"Logs", GroupedNumber(static_cast<long long>(page.entries.size()))},
+                  {"QSOs claimed", GroupedNumber(qsos)},
+                  {"QSOs after the check", GroupedNumber(checked)}});
+    out.AddHeading(2, "Results");
+    out.AddTable(ResultsTable(page));
+    if (!page.entries.empty()) {
+        out.AddHeading(2, "What the check removed");
+        out.AddChart(RemovedByKindChart(page));
+    }
+    if (!page.generator.empty()) out.AddFooterLine(page.generator);
+    return out.Render();
+}
+
+std::string CallPageHtml(const ResultsPage& page, const ResultEntry& entry) {
+    const CheckedLog& log = entry.log;
+    Page out(log.call + ": log check, " + page.contestName);
+    out.AddHeading(1, log.call);
+    out.AddMarkup("<p class=\"lead\">" + EscapeText("Log check, " + page.contestName + ". ") +
+                  LinkHtml("All results", BackFrom(entry.pageHref, page.resultsFileName)) + "</p>\n");
+    out.AddFacts({{"Claimed score", GroupedNumber(log.claimedScore)},
+                  {"Checked score", GroupedNumber(log.checkedScore)},
+                  {"Removed", log.claimedScore > 0 ? Percent(RemovedShare(log), 1) : "\u2013"},
+                  {"QSOs", GroupedNumber(log.qsos) + " \u2192 " + GroupedNumber(log.checkedQsos)}});
+
+    out.AddHeading(2, "Counts");
+    Table counts;
+    counts.columns = {{"What"}, {"QSOs", ColumnKind::kNumber}};
+    for (UbnKind kind : kKinds)
+        counts.rows.push_back({TextCell(std::string(UbnKindName(kind))), NumberCell(CountOf(log, kind))});
+    counts.rows.push_back({TextCell("Checked QSOs"), NumberCell(log.checkedQsos)});
+    counts.rows.push_back({TextCell("Checked points"), NumberCell(log.checkedPoints)});
+    counts.rows.push_back({TextCell("Checked multipliers"), NumberCell(log.checkedMults)});
+    out.AddTable(counts);
+
+    out.AddHeading(2, "UBN list", static_cast<long long>(entry.ubn.size()));
+    Table ubn;
+    ubn.sortable = true;
+    ubn.emptyText = "The check found nothing in this log.";
+    ubn.columns = {{"Line", ColumnKind::kNumber}, {"Kind"}, {"QSO as logged", ColumnKind::kCode}, {"Found"}};
+    for (const UbnLine& line : entry.ubn) {
+        ubn.rows.push_back({NumberTextCell(std::to_string(line.line), line.line),
+                            TextCell(std::string(UbnKindName(line.kind))), TextCell(line.qso), TextCell(line.detail)});
+    }
+    out.AddTable(ubn);
+    if (!page.generator.empty()) out.AddFooterLine(page.generator);
+    return out.Render();
+}
+
+}  // namespace html

@@ -1,0 +1,61 @@
+// The HTML results of the log check: results.html, a sortable table of every log (claimed
+// against checked, the share removed, each count of results.csv) with a chart of the removed QSOs
+// by kind over all logs, and a page per log with its UBN list, linked from its call.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace html {
+
+// One log's row of results.csv.
+struct CheckedLog {
+    std::string call;
+    long long claimedScore = 0;
+    long qsos = 0, dupes = 0, notInLog = 0, bustedCall = 0, bustedExchange = 0, unique = 0;
+    long checkedQsos = 0, checkedPoints = 0, checkedMults = 0;
+    long long checkedScore = 0;
+};
+
+enum class UbnKind { kDupe, kNotInLog, kBustedCall, kBustedExchange, kUnique };
+
+// "Dupe", "Not in log", "Busted call", "Busted exchange", "Unique".
+std::string_view UbnKindName(UbnKind kind);
+
+// A QSO the check removed or flagged, as the log's UBN file lists it.
+struct UbnLine {
+    UbnKind kind = UbnKind::kUnique;
+    int line = 0;        // in the log file
+    std::string qso;     // the QSO as logged
+    std::string detail;  // what the check found: the call or exchange the other log has, ...
+};
+
+struct ResultEntry {
+    CheckedLog log;
+    std::string pageHref;  // its own page, relative to results.html: CallPageHref(call)
+    std::vector<UbnLine> ubn;
+};
+
+struct ResultsPage {
+    std::string contestName;
+    std::vector<ResultEntry> entries;  // in any order: the table ranks them by checked score
+    std::string generator;             // a footer line: what wrote the pages
+    std::string resultsFileName = "results.html";
+};
+
+// A log's page beside results.html: "ubn/" and the call with every character other than A-Z,
+// a-z and 0-9 as "_" ("K9TOR/P" -> "ubn/K9TOR_P.html").
+std::string CallPageHref(std::string_view call);
+
+// The share of the claimed score the check removed, (claimed - checked) / claimed; 0 for no claim.
+double RemovedShare(const CheckedLog& log);
+
+// results.html.
+std::string ResultsPageHtml(const ResultsPage& page);
+
+// The page of one entry of `page`, written at entry.pageHref, its link back to results.html
+// relative to that place.
+std::string CallPageHtml(const ResultsPage& page, const ResultEntry& entry);
+
+}  // namespace html

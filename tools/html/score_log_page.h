@@ -1,0 +1,57 @@
+// The HTML report of one scored log: the station and its score against the claim, the band
+// table, the warnings, the dupes and the fill-in differences, and charts of the QSOs per hour by
+// band, the running score and multiplier count, and the rate over the contest's time.
+#pragma once
+
+#include "tools/html/qso_timeline.h"
+
+#include <string>
+#include <vector>
+
+namespace html {
+
+struct BandRow {
+    std::string band;
+    long qsos = 0, points = 0, multipliers = 0;
+    bool contestBand = true;  // false for the row of QSOs on no band of the contest
+};
+
+struct LogWarning {
+    int line = 0;  // in the log file
+    std::string text;
+};
+
+struct DupeRow {
+    int line = 0;
+    std::string call, band;
+};
+
+struct FillInRow {
+    int line = 0;
+    std::string call, loggedName, loggedNumber, filledName, filledNumber;
+};
+
+struct ScoreLogPage {
+    std::string contestName, logPath;
+    std::string station, operatorName, category;  // the operator's name and the category may be empty
+    long long score = 0;
+    bool hasClaimedScore = false;
+    long long claimedScore = 0;
+    bool claimAgrees = false;
+    std::string multiplierTitle = "Mults";  // the band table's multiplier column, as the module titles it
+    std::vector<BandRow> bands;
+    std::vector<LogWarning> warnings;
+    std::vector<DupeRow> dupes;
+    std::vector<FillInRow> fillInDifferences;
+
+    std::vector<QsoPoint> qsos;  // every counted QSO, in the log's order
+    std::string contestStart;    // "2026-12-16 13:00 UTC": named on the time axes; empty for none
+    int startMinuteOfDay = -1;   // the start's minute of the UTC day, for clock times per hour; -1 for none
+    int contestMinutes = 0;      // the contest's length; 0 for up to the last QSO
+    std::string generator;       // a footer line: what wrote the page
+};
+
+// The whole page, one file.
+std::string ScoreLogPageHtml(const ScoreLogPage& page);
+
+}  // namespace html

@@ -1,0 +1,108 @@
+#include "tools/html/table.h"
+
+#include "tools/html/html_escape.h"
+#include "tools/html/number_format.h"
+
+#include <cstdio>
+
+namespace html {
+namespace {
+ColumnKind KindOf(const Table& table, std::size_t column) {
+    return column < table.columns.size() ? table.columns[column].kind : ColumnKind::kText;
+}
+
+// A text that reads back as the same double: the page sorts by what it parses.
+std::string ValueText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string CellHtml(const Table& table, std::size_t column, const Cell& cell) {
+    std::string out = "<td";
+    switch (KindOf(table, column)) {
+        case ColumnKind::kText: break;
+        case ColumnKind::kNumber:
+            out += " class=\"num\" data-value=\"" + (cell.value ? ValueText(*cell.value) : std::string()) + "\"";
+            break;
+        case ColumnKind::kCode: out += " class=\"code\""; break;
+    }
+    out += ">";
+    std::string content = EscapeText(cell.text);
+    if (!cell.href.empty()) content = "<a href=\"" + EscapeAttribute(cell.href) + "\">" + content + "</a>";
+    if (cell.marked) content = "<mark>" + content + "</mark>";
+    out += content;
+    return out + "</td>";
+}
+
+void AppendRows(std::string& out, const Table& table, const std::vector<std::vector<Cell>>& rows) {
+    for (const std::vector<Cell>& row : rows) {
+        out += "<tr>";
+        for (std::size_t column = 0; column < row.size(); ++column) out += CellHtml(table, column, row[column]);
+        out += "</tr>\n";
+    }
+}
+}  // namespace
+
+Cell TextCell(std::string text) {
+    Cell cell;
+    cell.text = std::move(text);
+    return cell;
+}
+
+Cell LinkCell(std::string text, std::string href) {
+    Cell cell = TextCell(std::move(text));
+    cell.href = std::move(href);
+    return cell;
+}
+
+Cell NumberCell(long long number) { return NumberTextCell(GroupedNumber(number), static_cast<double>(number)); }
+
+Cell PercentCell(double share, int decimals) { return NumberTextCell(Percent(share, decimals), share); }
+
+Cell NumberTextCell(std::string text, double value) {
+    Cell cell = TextCell(std::move(text));
+    cell.value = value;
+    return cell;
+}
+
+Cell Marked(Cell cell, bool marked) {
+    cell.marked = marked;
+    return cell;
+}
+
+std::string TableHtml(const Table& table) {
+    std::string out;
+    if (table.rows.empty()) {
+        if (!table.caption.empty()) out += "<p class=\"caption\">" + EscapeText(table.caption) + "</p>\n";
+        return out + "<p class=\"empty\">" + EscapeText(table.emptyText) + "</p>\n";
+    }
+    out += table.sortable ? "<table class=\"report sortable\">\n" : "<table class=\"report\">\n";
+    if (!table.caption.empty()) out += "<caption>" + EscapeText(table.caption) + "</caption>\n";
+    out += "<thead><tr>";
+    for (std::size_t column = 0; column < table.columns.size(); ++column) {
+        const Column& heading = table.columns[column];
+        out += "<th scope=\"col\"";
+        if (heading.kind == ColumnKind::kNumber) out += " class=\"num\"";
+        if (!heading.hint.empty()) out += " title=\"" + EscapeAttribute(heading.hint) + "\"";
+        out += ">";
+        // A button, so that the sort is reached from the keyboard as well.
+        if (table.sortable) {
+            out += "<button type=\"button\">" + EscapeText(heading.title) + "</button>";
+        } else {
+            out += EscapeText(heading.title);
+        }
+        out += "</th>";
+    }
+    out += "</tr></thead>\n<tbody>\n";
+    AppendRows(out, table, table.rows);
+    out += "</tbody>\n";
+    if (!table.footer.empty()) {
+        out += "<tfoot>\n";
+        AppendRows(out, table, table.footer);
+        out += "</tfoot>\n";
+    }
+    return out + "</table>\n";
+}
+
+}  // namespace html
