@@ -71,7 +71,7 @@ if [ "${in_session:-}" = 1 ]; then
         # One untimed run each, to see that it scores (0, or 4 when it warns) before it is timed.
         $big >"$work/big-$name.out" 2>"$work/big-$name.err"
         status=$?
-        if { [ $status != 0 ] && [ $status != 4 ]; } || ! grep -q '^Claimed score: ' "$work/big-$name.out"; then
+        if { [ $status != 0 ] && [ $status != 4 ]; } || ! grep -qE '^(Claimed score|Score): ' "$work/big-$name.out"; then
             echo "score_log_timing: $name did not score the big log (exit code $status)" >&2
             cat "$work/big-$name.err" >&2
             exit 1

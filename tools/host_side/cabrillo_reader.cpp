@@ -281,6 +281,7 @@ void ReadLines(CabrilloLog& log) {
     char* position = begin;
     if (log.text.size() >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0) position += 3;
     int number = 0;
+    log.qsos.reserve(log.text.size() / 64);  // a QSO line is about 80 characters
     while (position < end) {
         char* const lineStart = position;
         while (position < end && *position != '\n' && *position != '\r') ++position;
@@ -310,15 +311,20 @@ bool ReadCabrillo(const std::string& path, CabrilloLog& log, std::string& error)
         error = std::strerror(errno);
         return false;
     }
-    // The whole file in one buffer, grown as it is read: a log is a few hundred kilobytes.
+    // The whole file in one buffer: sized from the file's length when it can be told, grown as it
+    // is read otherwise (or when the file grew meanwhile).
     std::vector<char>& text = log.text;
     text.clear();
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    std::rewind(file);
     std::size_t size = 0;
+    text.resize(length > 0 ? static_cast<std::size_t>(length) + 1 : 64 * 1024);
     for (;;) {
-        text.resize(std::max<std::size_t>(size * 2, 64 * 1024));
         const std::size_t got = std::fread(text.data() + size, 1, text.size() - size, file);
         size += got;
         if (size < text.size()) break;
+        text.resize(size * 2);
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);

@@ -1,17 +1,17 @@
 #include "tools/host_side/host_log.h"
 
+#include <algorithm>
 #include <cstring>
 
-std::size_t HostLog::HashCallOnBand::operator()(const CallOnBand& key) const {
+std::size_t HostLog::HashCall::operator()(const CallKey& key) const {
     std::uint32_t hash = 2166136261u;  // FNV-1a
     for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     return hash;
 }
 
-HostLog::CallOnBand HostLog::KeyOf(const char (&callSign)[kCallSignSize], std::uint8_t band) {
-    CallOnBand key{};
+HostLog::CallKey HostLog::KeyOf(const char (&callSign)[kCallSignSize]) {
+    CallKey key{};
     for (int i = 0; i < kCallSignSize && callSign[i] != '\0'; ++i) key[i] = callSign[i];
-    key[kCallSignSize] = static_cast<char>(band);
     return key;
 }
 
@@ -29,7 +29,10 @@ LoggedQso& HostLog::Append(const LoggedQso& qso) {
     LoggedQso& kept = qsos_.emplace_back(qso);
     kept.record.exchange = kept.exchange;
     const auto index = static_cast<std::int32_t>(qsos_.size() - 1);
-    firstOnBand_.emplace(KeyOf(kept.record.callSign, kept.record.band), index);
+    BandFirsts& firsts = calls_[KeyOf(kept.record.callSign)];
+    const auto onBand = [&](const FirstOnBand& first) { return first.band == kept.record.band; };
+    if (std::none_of(firsts.begin(), firsts.end(), onBand)) firsts.push_back({kept.record.band, index});
+    lastValid_ = false;  // a call that was not in the log may be now
     return kept;
 }
 
@@ -53,9 +56,20 @@ HRESULT STDMETHODCALLTYPE HostLog::GetQso(std::uint32_t index, QsoRecord** recor
 HRESULT STDMETHODCALLTYPE HostLog::FindCallOnBand(QsoRecord* qso, std::int32_t band, std::int32_t,
                                                   std::int32_t* index) {
     if (band < 0 || band > 0xFF) return S_FALSE;  // no record's band
-    const auto found = firstOnBand_.find(KeyOf(qso->callSign, static_cast<std::uint8_t>(band)));
-    // GetQso takes 16 bits: a QSO beyond them cannot be handed back, so it is not offered.
-    if (found == firstOnBand_.end() || found->second > 0xFFFF) return S_FALSE;
-    *index = found->second;
-    return S_OK;
+    const CallKey call = KeyOf(qso->callSign);
+    if (!lastValid_ || call != lastCall_) {
+        const auto found = calls_.find(call);
+        lastCall_ = call;
+        lastFirsts_ = found != calls_.end() ? &found->second : nullptr;
+        lastValid_ = true;
+    }
+    if (lastFirsts_ == nullptr) return S_FALSE;
+    for (const FirstOnBand& first : *lastFirsts_) {
+        if (first.band != band) continue;
+        // GetQso takes 16 bits: a QSO beyond them cannot be handed back, so it is not offered.
+        if (first.index > 0xFFFF) return S_FALSE;
+        *index = first.index;
+        return S_OK;
+    }
+    return S_FALSE;
 }

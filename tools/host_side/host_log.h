@@ -10,6 +10,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct LoggedQso {
     QsoRecord record{};
@@ -28,6 +29,8 @@ public:
     // Makes a prepared QSO part of the log; later searches find it. Returns the one kept.
     LoggedQso& Append(const LoggedQso& qso);
     const std::deque<LoggedQso>& Qsos() const { return qsos_; }
+    // Room for `count` QSOs in the index, so that a long log's replay does not rehash it.
+    void Reserve(std::size_t count) { calls_.reserve(count); }
 
     // The log lives as long as the host; references are counted only to answer as COM expects.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
@@ -45,15 +48,25 @@ public:
                                              std::int32_t* index) override;
 
 private:
-    // A call as its field holds it (up to the NUL, the rest zero) and a band: the entry check asks
-    // for one call on every band in turn, for every QSO the operator types.
-    using CallOnBand = std::array<char, kCallSignSize + 1>;
-    struct HashCallOnBand {
-        std::size_t operator()(const CallOnBand& key) const;
+    // A call as its field holds it: up to the NUL, the rest zero.
+    using CallKey = std::array<char, kCallSignSize>;
+    struct HashCall {
+        std::size_t operator()(const CallKey& key) const;
     };
-    static CallOnBand KeyOf(const char (&callSign)[kCallSignSize], std::uint8_t band);
+    // The first QSO of a call on each band it was worked on: a few entries, searched in order.
+    struct FirstOnBand {
+        std::uint8_t band;
+        std::int32_t index;
+    };
+    using BandFirsts = std::vector<FirstOnBand>;
+    static CallKey KeyOf(const char (&callSign)[kCallSignSize]);
 
     std::deque<LoggedQso> qsos_;
-    std::unordered_map<CallOnBand, std::int32_t, HashCallOnBand> firstOnBand_;  // the first QSO's index
+    std::unordered_map<CallKey, BandFirsts, HashCall> calls_;
+    // The entry check asks for one call on every band in turn: the call asked about last, and its
+    // entries (NULL: not in the log), spare the look-up for the other bands.
+    CallKey lastCall_{};
+    const BandFirsts* lastFirsts_ = nullptr;
+    bool lastValid_ = false;
     ULONG references_ = 1;
 };

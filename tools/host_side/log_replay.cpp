@@ -88,6 +88,8 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
     result.dupes.assign(buckets, 0);
     result.points.assign(buckets, 0);
 
+    hostLog.Reserve(log.qsos.size());
+    result.sources.reserve(log.qsos.size());
     DupeSheet dupeSheet;
     CallKeys callKeys;
     std::unordered_set<std::string> withoutMultiplier;

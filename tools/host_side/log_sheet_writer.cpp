@@ -14,7 +14,26 @@ namespace {
 
 constexpr int kContestNameSize = 15;  // what GetContestName writes
 constexpr int kFooterSize = 200;
-constexpr char kHostColumns[] = "%4s  %-10s  %-4s  %5s  %-2s  ";  // number, date, time, frequency, mode
+enum Alignment { kLeft, kRight };
+
+// `text` in a column at least `width` wide, then two spaces.
+void AppendPadded(std::string& line, std::string_view text, std::size_t width, Alignment alignment) {
+    const std::size_t padding = text.size() < width ? width - text.size() : 0;
+    if (alignment == kRight) line.append(padding, ' ');
+    line.append(text);
+    if (alignment == kLeft) line.append(padding, ' ');
+    line.append(2, ' ');
+}
+
+// The host's columns of a sheet line, as Karvel prints them: number, date, time, frequency, mode.
+void AppendHostColumns(std::string& line, std::string_view number, std::string_view date, std::string_view time,
+                       std::string_view frequency, std::string_view mode) {
+    AppendPadded(line, number, 4, kRight);
+    AppendPadded(line, date, 10, kLeft);
+    AppendPadded(line, time, 4, kLeft);
+    AppendPadded(line, frequency, 5, kRight);
+    AppendPadded(line, mode, 2, kLeft);
+}
 constexpr char kDupeMark[] = "DUPE";
 
 std::string Trimmed(const char* text) {
@@ -47,6 +66,9 @@ public:
         report_->GetContestName(name);
         report_->FormatSentColumn(nullptr, 0, ownCall);
         const int pageCount = static_cast<int>((qsos.size() + kQsosPerPage - 1) / kQsosPerPage);
+        // A line is about 100 characters: one allocation for the sheet of a long log, not a copy
+        // at every doubling.
+        sheet_.reserve(qsos.size() * 128 + static_cast<std::size_t>(pageCount) * 512);
         std::size_t dupes = 0;
         for (std::size_t first = 0; first < qsos.size(); first += kQsosPerPage) {
             ++pages;
@@ -81,9 +103,8 @@ private:
 
     // The host's own columns come first, the module's after them, a dupe's mark last.
     void WriteHeadings(QsoRecord* record) {
-        char host[64];
-        std::snprintf(host, sizeof host, kHostColumns, "#", "Date", "Time", "Freq", "Mo");
-        std::string line = host;
+        std::string line;
+        AppendHostColumns(line, "#", "Date", "Time", "Freq", "Mo");
         char text[kColumnTextSize];
         for (int column = 0; column < sentCount_; ++column) {
             report_->FormatSentColumn(record, column, text);
@@ -99,12 +120,11 @@ private:
     }
 
     void WriteLine(std::size_t number, const CabrilloQso& source, QsoRecord* record) {
-        char host[96];
-        const std::string qsoNumber = std::to_string(number), date(source.date), time(source.time);
-        const std::string frequency(source.frequency), mode(source.mode);
-        std::snprintf(host, sizeof host, kHostColumns, qsoNumber.c_str(), date.c_str(), time.c_str(), frequency.c_str(),
-                      mode.c_str());
-        std::string line = host;
+        // The host's columns padded by hand: the C library's formatting is slow for a sheet of
+        // hundreds of thousands of lines.
+        std::string line;
+        line.reserve(128);
+        AppendHostColumns(line, std::to_string(number), source.date, source.time, source.frequency, source.mode);
         char text[kColumnTextSize];
         for (int column = 0; column < sentCount_; ++column) {
             report_->FormatSentColumn(record, column, text);

@@ -26,11 +26,16 @@ void PrintClaim(const ScoreReport& report, FILE* out) {
 void PrintDupes(const ScoreReport& report, FILE* out) {
     const ReplayResult& replay = *report.replay;
     std::fprintf(out, "\nDupes: %zu (no points, no multiplier)\n", replay.dupeQsos.size());
+    // A long log has tens of thousands: each line put together and written whole, since the C
+    // library's formatting hands every character to the stream on its own.
+    std::string line;
     for (const DupeQso& dupe : replay.dupeQsos) {
         const bool onBand = dupe.bucket < replay.bandNames.size();
-        std::fprintf(out, "  %s:%d: %s again on %s, first worked at line %d\n", report.logPath.c_str(), dupe.line,
-                     dupe.call.c_str(), onBand ? replay.bandNames[dupe.bucket].c_str() : "no contest band",
-                     dupe.firstLine);
+        line.assign("  ").append(report.logPath).append(":").append(std::to_string(dupe.line)).append(": ");
+        line.append(dupe.call).append(" again on ");
+        line.append(onBand ? replay.bandNames[dupe.bucket] : std::string("no contest band"));
+        line.append(", first worked at line ").append(std::to_string(dupe.firstLine)).append("\n");
+        std::fwrite(line.data(), 1, line.size(), out);
     }
 }
 
