@@ -92,6 +92,18 @@ TEST(ScoreLogPage, BandTableWithTotals) {
               std::string::npos);
 }
 
+TEST(ScoreLogPage, BandNoteUnderTheBandTable) {
+    html::ScoreLogPage page = SmallLog();
+    page.bandNote = "Mul: the multipliers first worked on the band & no other.";
+    const std::string markup = html::ScoreLogPageHtml(page);
+    EXPECT_NE(Between(markup, "</table>", "<h2>Over the contest")
+                  .find("<p>Mul: the multipliers first worked on the band &amp; no other.</p>"),
+              std::string::npos)
+        << Between(markup, "<h2>Bands", "<h2>Over the contest");
+    page.bandNote.clear();
+    EXPECT_EQ(Count(html::ScoreLogPageHtml(page), "<p>Mul:"), 0u);
+}
+
 TEST(ScoreLogPage, ListsWithTheirCounts) {
     const std::string markup = html::ScoreLogPageHtml(SmallLog());
     EXPECT_NE(markup.find("<h2>Warnings <span class=\"count\">(1)</span></h2>"), std::string::npos);

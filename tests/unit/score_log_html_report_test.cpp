@@ -159,6 +159,7 @@ TEST(ScoreLogHtmlReport, BandRowsDupesAndFillIns) {
         EXPECT_EQ(page.bands[i].contestBand, bands[i].contestBand);
     }
     EXPECT_EQ(page.multiplierTitle, "New mults");
+    EXPECT_NE(page.bandNote.find("New mults: the multipliers first worked on that band"), std::string::npos);
 
     ASSERT_EQ(page.dupes.size(), 2u);
     EXPECT_EQ(page.dupes[0].line, 20);

@@ -213,6 +213,7 @@ std::string ScoreLogPageHtml(const ScoreLogPage& page) {
 
     out.AddHeading(2, "Bands");
     out.AddTable(BandTable(page));
+    if (!page.bandNote.empty()) out.AddParagraph(page.bandNote);
 
     out.AddHeading(2, "Over the contest");
     if (page.qsos.empty()) {

@@ -44,6 +44,7 @@ struct ScoreLogPage {
     std::string unreadableClaim;            // this, as the log has it
     std::string multiplierTitle = "Mults";  // the band table's multiplier column, as the module titles it
     std::vector<BandRow> bands;
+    std::string bandNote;  // what the band table's columns count, under it; empty for none
     std::vector<LogWarning> warnings;
     std::vector<DupeRow> dupes;
     std::vector<FillInRow> fillInDifferences;

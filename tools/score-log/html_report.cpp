@@ -8,6 +8,9 @@ namespace {
 
 constexpr char kGenerator[] =
     "Written by score-log: every count, total and score is the contest module's, as it scored the log.";
+constexpr char kBandNote[] =
+    "A dupe brings no point and no multiplier. New mults: the multipliers first worked on that band (a call "
+    "counts once, on its first band).";
 constexpr long long kMinutesPerDay = 1440;
 
 // The remainder that is never negative: a log may be dated before 1970.
@@ -92,7 +95,8 @@ html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
     page.claimAgrees = report.hasClaimedScore && report.claimedScore == report.score;
     page.hasUnreadableClaim = report.claimedScoreLine != 0 && !report.hasClaimedScore;
     page.unreadableClaim = report.claimedScoreText;
-    page.multiplierTitle = "New mults";  // as in the text report: the multipliers first worked on the band
+    page.multiplierTitle = "New mults";
+    page.bandNote = kBandNote;
     page.generator = kGenerator;
 
     for (std::size_t row = 0; row + 1 < report.bands.size(); ++row) {  // the last row is the total
