@@ -2,10 +2,18 @@
 // Opens every HTML report under PAGES in Debian's headless Chromium, from its file, and fails a
 // page on any console error or uncaught error, on any request for something other than the page
 // itself (the network, or a file beside it), on a chart canvas with no chart or a series of data
-// not drawn in its colour, and on a sortable table that sorts wrongly. Keeps a full-page
-// screenshot of each page in SHOTS. First the checks are tried on pages with one such fault
-// planted each: a check that misses its fault fails the run.
+// not drawn in its colour, and on a sortable table that sorts wrongly. A page NAME.html with a
+// NAME.expected.json beside it must also show the figures that file holds (below). Keeps a
+// full-page screenshot of each page in SHOTS. First the checks are tried on pages with one such
+// fault planted each: a check that misses its fault fails the run.
 //   node check_pages.js PAGES SHOTS
+//
+// NAME.expected.json, every part optional:
+//   {"facts": {"LABEL": "TEXT"},                          the boxes at the top, as shown
+//    "tables": {"HEADING": {"rows": [["TEXT", ...]], "footer": [[...]]}},
+//                                                          the table under an h2 HEADING (no table: no rows)
+//    "charts": {"CAPTION": {"SERIES": {"sum": N, "last": N}}}}
+//                                                          a chart's series: the sum or the last of its values
 "use strict";
 
 const fs = require("fs");
@@ -113,6 +121,91 @@ function inspectCharts(settings) {
   return { problems, charts };
 }
 
+// In the page: what NAME.expected.json can name, as the page shows it. Tables by the heading
+// they follow, before any click sorts them; chart series with their values.
+function readFigures() {
+  const text = (node) => node.textContent.replace(/\s+/g, " ").trim();
+  const facts = {};
+  for (const box of document.querySelectorAll("dl.facts > div")) {
+    facts[text(box.querySelector("dt"))] = text(box.querySelector("dd"));
+  }
+  const tables = {};
+  let heading = null;
+  for (const element of document.querySelectorAll("h2, table")) {
+    if (element.tagName === "H2") {
+      heading = text(element.firstChild);
+      tables[heading] = { rows: [], footer: [] };
+    } else if (heading !== null && tables[heading].table === undefined) {
+      const rowsOf = (section) => (section ? Array.from(section.rows).map((row) => Array.from(row.cells).map(text)) : []);
+      tables[heading] = { table: true, rows: rowsOf(element.tBodies[0]), footer: rowsOf(element.tFoot) };
+    }
+  }
+  const charts = {};
+  for (const figure of document.querySelectorAll("figure")) {
+    const canvas = figure.querySelector("canvas");
+    const chart = canvas && typeof Chart !== "undefined" ? Chart.getChart(canvas) : null;
+    const caption = figure.querySelector("figcaption");
+    if (!chart || !caption) continue;
+    const series = {};
+    for (const dataset of chart.data.datasets) {
+      series[dataset.label] = (dataset.data || []).map((point) =>
+        point !== null && typeof point === "object" ? point.y : point,
+      );
+    }
+    charts[text(caption)] = series;
+  }
+  return { facts, tables, charts };
+}
+
+// The differences between what a page shows and what it should, a line each.
+function figureProblems(shown, expected) {
+  const problems = [];
+  const quoted = (value) => JSON.stringify(value);
+  for (const [label, value] of Object.entries(expected.facts || {})) {
+    if (!(label in shown.facts)) problems.push(`figures: no fact ${label}`);
+    else if (shown.facts[label] !== value)
+      problems.push(`figures: ${label} is ${quoted(shown.facts[label])}, expected ${quoted(value)}`);
+  }
+  for (const [heading, table] of Object.entries(expected.tables || {})) {
+    const got = shown.tables[heading];
+    if (!got) {
+      problems.push(`figures: no heading ${heading}`);
+      continue;
+    }
+    for (const part of ["rows", "footer"]) {
+      const want = table[part];
+      if (!want) continue;
+      if (got[part].length !== want.length)
+        problems.push(`figures: ${heading} has ${got[part].length} ${part === "rows" ? "rows" : "footer rows"}, expected ${want.length}`);
+      const mismatches = want
+        .map((row, i) => [i, row])
+        .filter(([i, row]) => i < got[part].length && quoted(got[part][i]) !== quoted(row));
+      for (const [i, row] of mismatches.slice(0, 5))
+        problems.push(`figures: ${heading} ${part} ${i + 1} is ${quoted(got[part][i])}, expected ${quoted(row)}`);
+    }
+  }
+  for (const [caption, seriesList] of Object.entries(expected.charts || {})) {
+    const chart = shown.charts[caption];
+    if (!chart) {
+      problems.push(`figures: no chart ${caption}`);
+      continue;
+    }
+    for (const [label, want] of Object.entries(seriesList)) {
+      const values = chart[label];
+      if (!values) {
+        problems.push(`figures: ${caption} has no series ${label}`);
+        continue;
+      }
+      const got = { sum: values.reduce((total, value) => total + value, 0), last: values[values.length - 1] };
+      for (const measure of Object.keys(want)) {
+        if (got[measure] !== want[measure])
+          problems.push(`figures: ${caption}, ${label}: the ${measure} is ${got[measure]}, expected ${want[measure]}`);
+      }
+    }
+  }
+  return problems;
+}
+
 // In the page: the body rows of sortable table `index`, as the texts of their cells and the
 // data-value of the numeric ones, and the header's sort state.
 function readTable(index) {
@@ -190,6 +283,8 @@ async function checkSorting(page, problems) {
 
 async function checkPage(browser, file, screenshot) {
   const problems = [];
+  const expectationFile = file.replace(/\.html$/, ".expected.json");
+  const expected = fs.existsSync(expectationFile) ? JSON.parse(fs.readFileSync(expectationFile, "utf8")) : null;
   const url = pathToFileURL(file).href;
   const context = await browser.newContext({ viewport, offline: true });
   await context.route("**/*", (route) => {
@@ -212,6 +307,7 @@ async function checkPage(browser, file, screenshot) {
       minimumPixels: minimumSeriesPixels,
     });
     problems.push(...charts.problems);
+    if (expected) problems.push(...figureProblems(await page.evaluate(readFigures), expected));
     if (screenshot) await page.screenshot({ path: screenshot, fullPage: true });
     const sorting = await checkSorting(page, problems);
     if (sorting.sorted > 0 && !sorting.orderChanged) problems.push("no click on a header changed the rows' order");
@@ -253,9 +349,40 @@ function asNumber(row) { return Number(row.cells[0].getAttribute("data-value"));
   ];
   // The same table sorted right must pass: the planted fault, not the table, is what fails.
   planted.push(["numbers-sorted-right", page(sortable("asNumber")), null]);
-  return planted.map(([name, html, expected]) => {
+
+  // A page of figures, and expectations of it with one figure wrong each.
+  const figures = page(`<dl class="facts"><div><dt>Score</dt><dd>1,234</dd></div></dl>
+<h2>Bands <span class="count">(2)</span></h2>
+<table><tbody><tr><td>20M</td><td>5</td></tr><tr><td>40M</td><td>7</td></tr></tbody><tfoot><tr><td>Total</td><td>12</td></tr></tfoot></table>
+<h2>Dupes <span class="count">(0)</span></h2><p class="empty">None.</p>
+<figure><figcaption>Per hour</figcaption>${chart("{}")}</figure>`);
+  const asExpected = () => ({
+    facts: { Score: "1,234" },
+    tables: { Bands: { rows: [["20M", "5"], ["40M", "7"]], footer: [["Total", "12"]] }, Dupes: { rows: [] } },
+    charts: { "Per hour": { planted: { sum: 8, last: 5 } } },
+  });
+  const figureCases = [
+    ["wrong-fact", /^figures: Score is "1,234", expected "1,235"/, (e) => (e.facts.Score = "1,235")],
+    ["missing-fact", /^figures: no fact Claim/, (e) => (e.facts.Claim = "Agrees")],
+    ["wrong-cell", /^figures: Bands rows 2 is \["40M","7"\]/, (e) => (e.tables.Bands.rows[1][1] = "8")],
+    ["missing-row", /^figures: Bands has 2 rows, expected 3/, (e) => e.tables.Bands.rows.push(["10M", "1"])],
+    ["wrong-total", /^figures: Bands footer 1 is/, (e) => (e.tables.Bands.footer[0][1] = "13")],
+    ["rows-under-none", /^figures: Dupes has 0 rows, expected 1/, (e) => (e.tables.Dupes.rows = [["1"]])],
+    ["no-heading", /^figures: no heading Warnings/, (e) => (e.tables.Warnings = { rows: [] })],
+    ["wrong-chart-sum", /^figures: Per hour, planted: the sum is 8, expected 9/, (e) => (e.charts["Per hour"].planted.sum = 9)],
+    ["wrong-chart-last", /^figures: Per hour, planted: the last is 5, expected 3/, (e) => (e.charts["Per hour"].planted.last = 3)],
+    ["no-series", /^figures: Per hour has no series 10M/, (e) => (e.charts["Per hour"]["10M"] = { sum: 1 })],
+  ];
+  for (const [name, expected, change] of figureCases) {
+    const expectation = asExpected();
+    change(expectation);
+    planted.push([`figure-${name}`, figures, expected, expectation]);
+  }
+  planted.push(["figures-as-expected", figures, null, asExpected()]);
+  return planted.map(([name, html, expected, figureExpectation]) => {
     const file = path.join(folder, `${name}.html`);
     fs.writeFileSync(file, html);
+    if (figureExpectation) fs.writeFileSync(path.join(folder, `${name}.expected.json`), JSON.stringify(figureExpectation));
     return { name, file, expected };
   });
 }

@@ -96,7 +96,7 @@ html::ScoreLogPage MakeLog(const LogShape& shape) {
     for (std::size_t band = 0; band < kContestBands; ++band) page.bands.push_back({kBands[band], 0, 0, 0, true});
     page.bands.push_back({"out-of-band", 0, 0, 0, false});
 
-    std::set<std::pair<std::string, std::size_t>> worked;  // call and band
+    std::map<std::pair<std::string, std::size_t>, int> worked;  // call and band: the line first worked
     std::map<std::string, std::pair<std::string, std::string>> exchangeOf;
     std::vector<std::string> recent;
     long points = 0, multipliers = 0;
@@ -122,8 +122,11 @@ html::ScoreLogPage MakeLog(const LogShape& shape) {
                 call = calls[static_cast<std::size_t>(random.Below(static_cast<int>(calls.size())))];
                 if (worked.count({call, band}) == 0) break;
             }
-            if (!worked.insert({call, band}).second) {
-                page.dupes.push_back({line, call, page.bands[band].band});
+            const auto [first, isNew] = worked.try_emplace({call, band}, line);
+            if (!isNew) {
+                page.dupes.push_back({line, call, page.bands[band].band, first->second});
+                ++page.bands[band].qsos;
+                ++page.bands[band].dupes;
                 continue;
             }
             recent.push_back(call);

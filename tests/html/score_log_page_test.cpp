@@ -11,7 +11,8 @@ using page_parts::Between;
 using page_parts::ChartConfigs;
 using page_parts::Count;
 
-// Three bands, the second without QSOs, and the out-of-band row; five QSOs over two hours.
+// Three bands, the second without QSOs, and the out-of-band row; five QSOs counted over two
+// hours, and two dupes.
 html::ScoreLogPage SmallLog() {
     html::ScoreLogPage page;
     page.contestName = "Dravik Torvane";
@@ -22,9 +23,9 @@ html::ScoreLogPage SmallLog() {
     page.score = 12;
     page.multiplierTitle = "Mul";
     page.bands = {
-        {"160M", 3, 3, 2, true}, {"80M", 0, 0, 0, true}, {"40M", 1, 1, 1, true}, {"out-of-band", 1, 0, 0, false}};
+        {"160M", 4, 3, 2, true, 1}, {"80M", 0, 0, 0, true}, {"40M", 2, 1, 1, true, 1}, {"out-of-band", 1, 0, 0, false}};
     page.warnings = {{17, "7350 kHz is on <no> band"}};
-    page.dupes = {{21, "W1AW", "160M"}, {30, "N1X", "40M"}};
+    page.dupes = {{21, "W1AW", "160M", 16}, {30, "N1X", "40M", 0}};
     page.fillInDifferences = {{25, "VE4AIG", "ZOE", "PE", "ZOE", "NB"}};
     page.qsos = {{0, 0, 1, 1}, {20, 0, 4, 2}, {70, 3, 4, 2}, {75, 2, 9, 3}, {119, 0, 12, 3}};
     page.contestStart = "2026-12-16 13:00 UTC";
@@ -39,41 +40,68 @@ TEST(ScoreLogPage, ClaimAgainstScore) {
         bool hasClaim;
         long long claimed;
         bool agrees;
-        const char* facts;  // the claimed score's and the claim's boxes
+        const char* unreadable;  // nullptr: the claim is read, or there is none
+        const char* facts;       // the claimed score's and the claim's boxes
     } cases[] = {
-        {true, 12, true,
+        {true, 12, true, nullptr,
          "<div class=\"good\"><dt>Claimed score</dt><dd>12</dd></div>\n"
          "<div class=\"good\"><dt>Claim</dt><dd>Agrees</dd></div>"},
-        {true, 1012, false,
+        {true, 1012, false, nullptr,
          "<div class=\"bad\"><dt>Claimed score</dt><dd>1,012</dd></div>\n"
          "<div class=\"bad\"><dt>Claim</dt><dd>1,000 too high</dd></div>"},
-        {true, 2, false,
+        {true, 2, false, nullptr,
          "<div class=\"bad\"><dt>Claimed score</dt><dd>2</dd></div>\n"
          "<div class=\"bad\"><dt>Claim</dt><dd>10 too low</dd></div>"},
-        {false, 0, false, "<div><dt>Claimed score</dt><dd>none in the log</dd></div>\n</dl>"},
+        {false, 0, false, nullptr, "<div><dt>Claimed score</dt><dd>none in the log</dd></div>\n</dl>"},
+        {false, 0, false, "lots<",
+         "<div class=\"bad\"><dt>Claimed score</dt><dd>\u201clots&lt;\u201d, not a whole number</dd></div>\n</dl>"},
+        {false, 0, false, "",
+         "<div class=\"bad\"><dt>Claimed score</dt><dd>\u201c\u201d, not a whole number</dd></div>\n</dl>"},
     };
     for (const auto& c : cases) {
         html::ScoreLogPage page = SmallLog();
         page.hasClaimedScore = c.hasClaim;
         page.claimedScore = c.claimed;
         page.claimAgrees = c.agrees;
+        page.hasUnreadableClaim = c.unreadable != nullptr;
+        if (c.unreadable) page.unreadableClaim = c.unreadable;
         const std::string markup = html::ScoreLogPageHtml(page);
         EXPECT_NE(markup.find(c.facts), std::string::npos) << c.facts << "\nin\n" << Between(markup, "<dl", "</dl>");
         EXPECT_NE(markup.find("<div><dt>Score</dt><dd>12</dd></div>"), std::string::npos);
         EXPECT_NE(markup.find("<div><dt>Station</dt><dd>K9TOR</dd></div>"), std::string::npos);
-        EXPECT_NE(markup.find("<div><dt>QSOs</dt><dd>5</dd></div>"), std::string::npos);
+        EXPECT_NE(markup.find("<div><dt>QSOs</dt><dd>7</dd></div>"), std::string::npos);  // the dupes too
     }
 }
 
 TEST(ScoreLogPage, BandTableWithTotals) {
     const std::string markup = html::ScoreLogPageHtml(SmallLog());
     EXPECT_NE(markup.find(">Mul</th>"), std::string::npos);  // the module's column title
+    EXPECT_NE(markup.find("<th scope=\"col\" class=\"num\">QSOs</th><th scope=\"col\" class=\"num\">Dupes</th>"),
+              std::string::npos);
+    EXPECT_NE(markup.find("<tr><td>160M</td><td class=\"num\" data-value=\"4\">4</td><td class=\"num\" "
+                          "data-value=\"1\">1</td><td class=\"num\" data-value=\"3\">3</td><td class=\"num\" "
+                          "data-value=\"2\">2</td></tr>"),
+              std::string::npos);
     EXPECT_NE(markup.find("<tr><td>out-of-band</td><td class=\"num\" data-value=\"1\">1</td><td class=\"num\" "
-                          "data-value=\"0\">0</td><td class=\"num\" data-value=\"0\">0</td></tr>"),
+                          "data-value=\"0\">0</td><td class=\"num\" data-value=\"0\">0</td><td class=\"num\" "
+                          "data-value=\"0\">0</td></tr>"),
               std::string::npos);
-    EXPECT_NE(markup.find("<tfoot>\n<tr><td>Total</td><td class=\"num\" data-value=\"5\">5</td><td class=\"num\" "
-                          "data-value=\"4\">4</td><td class=\"num\" data-value=\"3\">3</td></tr>"),
+    EXPECT_NE(markup.find("<tfoot>\n<tr><td>Total</td><td class=\"num\" data-value=\"7\">7</td><td class=\"num\" "
+                          "data-value=\"2\">2</td><td class=\"num\" data-value=\"4\">4</td><td class=\"num\" "
+                          "data-value=\"3\">3</td></tr>"),
               std::string::npos);
+}
+
+TEST(ScoreLogPage, BandNoteUnderTheBandTable) {
+    html::ScoreLogPage page = SmallLog();
+    page.bandNote = "Mul: the multipliers first worked on the band & no other.";
+    const std::string markup = html::ScoreLogPageHtml(page);
+    EXPECT_NE(Between(markup, "</table>", "<h2>Over the contest")
+                  .find("<p>Mul: the multipliers first worked on the band &amp; no other.</p>"),
+              std::string::npos)
+        << Between(markup, "<h2>Bands", "<h2>Over the contest");
+    page.bandNote.clear();
+    EXPECT_EQ(Count(html::ScoreLogPageHtml(page), "<p>Mul:"), 0u);
 }
 
 TEST(ScoreLogPage, ListsWithTheirCounts) {
@@ -82,7 +110,12 @@ TEST(ScoreLogPage, ListsWithTheirCounts) {
     EXPECT_NE(markup.find("<h2>Dupes <span class=\"count\">(2)</span></h2>"), std::string::npos);
     EXPECT_NE(markup.find("<h2>Fill-in differences <span class=\"count\">(1)</span></h2>"), std::string::npos);
     EXPECT_NE(markup.find("<td>7350 kHz is on &lt;no&gt; band</td>"), std::string::npos);
-    EXPECT_NE(markup.find("<tr><td class=\"num\" data-value=\"30\">30</td><td>N1X</td><td>40M</td></tr>"),
+    // The line a dupe repeats, when known.
+    EXPECT_NE(markup.find("<tr><td class=\"num\" data-value=\"21\">21</td><td>W1AW</td><td>160M</td><td class=\"num\" "
+                          "data-value=\"16\">16</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(markup.find("<tr><td class=\"num\" data-value=\"30\">30</td><td>N1X</td><td>40M</td><td class=\"num\" "
+                          "data-value=\"\"></td></tr>"),
               std::string::npos);
     // Of the fill-in, the number differs and is marked; the name agrees and is not.
     EXPECT_NE(markup.find("<td>VE4AIG</td><td>ZOE</td><td><mark>PE</mark></td><td>ZOE</td><td><mark>NB</mark></td>"),

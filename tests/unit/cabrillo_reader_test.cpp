@@ -296,6 +296,37 @@ TEST(CabrilloReader, ReadsTheClaimedScoreOrKeepsWhatCouldNotBeRead) {
     EXPECT_FALSE(none.hasClaimedScore);
 }
 
+// "TAG=value" for each category kept, so that a failure shows all of them.
+std::vector<std::string> Categories(const CabrilloLog& log) {
+    std::vector<std::string> categories;
+    for (const CabrilloCategory& category : log.categories) categories.push_back(category.tag + "=" + category.value);
+    return categories;
+}
+
+TEST(CabrilloReader, KeepsTheCategoryTagsInTheLogsOrder) {
+    const struct {
+        const char* name;
+        std::string header;
+        std::vector<std::string> categories;
+    } cases[] = {
+        {"version 3",
+         "CATEGORY-OPERATOR: SINGLE-OP\nCATEGORY-BAND: ALL\nCATEGORY-MODE: MIXED\nCATEGORY-POWER: LOW\n",
+         {"CATEGORY-OPERATOR=SINGLE-OP", "CATEGORY-BAND=ALL", "CATEGORY-MODE=MIXED", "CATEGORY-POWER=LOW"}},
+        {"version 2", "CATEGORY: SINGLE-OP ALL LOW\n", {"CATEGORY=SINGLE-OP ALL LOW"}},
+        {"tag in any case, value as written", "category-power:  qrp  \n", {"CATEGORY-POWER=qrp"}},
+        {"a value no list holds yet", "CATEGORY-OVERLAY: CLASSIC-2099\n", {"CATEGORY-OVERLAY=CLASSIC-2099"}},
+        {"empty value", "CATEGORY-STATION:\nCATEGORY-TIME: 12-HOURS\n", {"CATEGORY-TIME=12-HOURS"}},
+        {"no category", "ADDRESS: 12 Harbour Road\nCATEGORIES: not a category tag\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CabrilloLog log;
+        ParseCabrillo(kHeader + c.header + kQso + "\n", log);
+        EXPECT_EQ(Categories(log), c.categories);
+        EXPECT_EQ(Problems(log), std::vector<std::string>{});
+    }
+}
+
 TEST(CabrilloReader, NeverLosesAQsoLineWithoutAWord) {
     // A log of every kind of line: each QSO line is read or named among the problems.
     const std::string text = "\xEF\xBB\xBF" + kHeader + kQso + "\r" + QsoWithFrequency("14") + "\r\n" +

@@ -93,7 +93,7 @@ expect_line sample.log.out "Fill-in check: $(expected fillin_differences) QSOs w
 while read -r line call name number filled_name filled_number; do
     expect_line sample.log.out "  sample.log:$line: $call logged $name $number, fill-in gave $filled_name $filled_number"
 done < <(expected fillin | head -5)
-expect_line sample.log.out "  ... and $(($(expected fillin_differences) - 5)) more (--all-fill-ins shows them all, as does --json FILE)"
+expect_line sample.log.out "  ... and $(($(expected fillin_differences) - 5)) more (--all-fill-ins shows them all, as do --json FILE and --html FILE)"
 expect_line sample.log.out "Skipped lines: 0 bad (reported on stderr), $(expected x_qso_skipped) X-QSO"
 expect_line sample.log.out "Warnings: none"
 pages=$(expected page | wc -l)
@@ -192,13 +192,15 @@ done <<'EOF'
 --sheet ./GUARDED.LOG|score-log: --sheet ./GUARDED.LOG names the log itself; give another file
 --state linked.log|score-log: --state linked.log names the log itself; give another file
 --state out.stg --sheet ./OUT.stg|score-log: --state and --sheet name one file (./OUT.stg); give two
+--html ./Guarded.Log|score-log: --html ./Guarded.Log names the log itself; give another file
+--json out.json --html ./OUT.JSON|score-log: --json and --html name one file (./OUT.JSON); give two
 EOF
 
 # A write that fails leaves the previous file byte for byte, and no temporary file beside it.
 # The state fixtures are made here: a structured-storage file of another program (no Torvane
 # stream), and one of ours whose operator fields are empty (so it is loaded, the dialog runs and
 # the state is saved) with a stream of another program beside ours.
-mkdir -p streams sheet-folder
+mkdir -p streams sheet-folder html-folder
 printf 'x' >streams/Other
 printf '\x06\x00\x0b\x00\x00\x00\x03\x00\x0b\x00\x0f\x00\x0e\x00\x07\x00\x1d\x00' >streams/Torvane
 head -c 21 /dev/zero >>streams/Torvane  # the name and the number: empty
@@ -229,6 +231,8 @@ while IFS='|' read -r limit target previous arguments expected_rc message; do
 done <<'EOF'
 |sheet-folder|sheet-folder|--sheet sheet-folder|1|score-log: log sheet: sheet-folder: cannot be replaced
 16|kept-sheet.txt|previous-sheet.txt|--sheet kept-sheet.txt|1|score-log: log sheet: kept-sheet.txt: cannot write
+|html-folder|html-folder|--html html-folder|1|score-log: HTML report: html-folder: cannot be replaced
+16|kept-report.html|previous-sheet.txt|--html kept-report.html|1|score-log: HTML report: kept-report.html: cannot write
 1|kept.stg|unnamed.stg|--state kept.stg|3|score-log: operator setup: kept.stg: could not save the operator data
 |refused.stg|foreign.stg|--state refused.stg|3|score-log: operator setup: refused.stg: a structured-storage file of another program
 EOF

@@ -196,8 +196,11 @@ void ReadHeaderTag(std::string_view tag, std::string_view value, int line, Cabri
         ReadClaimedScore(value, line, log);
     } else if (tag == "END-OF-LOG") {
         if (log.endOfLogLine == 0) log.endOfLogLine = line;
+    } else if (tag == "CATEGORY" || tag.rfind("CATEGORY-", 0) == 0) {
+        // Kept as written, whatever the value: the lists of values change from year to year.
+        if (!value.empty()) log.categories.push_back({std::string(tag), std::string(value)});
     }
-    // Every other tag (CATEGORY-*, the version 2 CATEGORY, ADDRESS, SOAPBOX, ...) is not ours.
+    // Every other tag (ADDRESS, SOAPBOX, ...) is not ours.
 }
 
 // The first byte that no line of a log may hold (a control character such as NUL), or with

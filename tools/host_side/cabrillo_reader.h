@@ -22,6 +22,11 @@ struct CabrilloQso {
     bool afterEndOfLog = false;
 };
 
+// A CATEGORY-* tag, or a version 2 log's one CATEGORY tag, as the log has it.
+struct CabrilloCategory {
+    std::string tag, value;
+};
+
 struct CabrilloProblem {
     int line = 0;
     std::string message;
@@ -36,6 +41,7 @@ struct CabrilloLog {
     std::vector<char> text;  // the file's bytes; every span below points into it
 
     std::string callSign, contest, name;
+    std::vector<CabrilloCategory> categories;  // in the log's order; tags without a value left out
     int contestLine = 0;
     int claimedScoreLine = 0;  // 0: the log has no CLAIMED-SCORE
     std::string claimedScoreText;

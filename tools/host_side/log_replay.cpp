@@ -71,9 +71,11 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
     const ColumnEntry* columns = nullptr;
     contest->GetContestInfo(&bands, &columns, nullptr);
     ComPtr<IContestTotals> totals;
+    ComPtr<IContestReport> report;
     if (bands == nullptr || columns == nullptr ||
-        FAILED(contest->QueryInterface(IID_IContestTotals, totals.OutVoid()))) {
-        error = "the module gives no band or column table, or no IContestTotals";
+        FAILED(contest->QueryInterface(IID_IContestTotals, totals.OutVoid())) ||
+        FAILED(contest->QueryInterface(IID_IContestReport, report.OutVoid()))) {
+        error = "the module gives no band or column table, or no IContestTotals or IContestReport";
         return false;
     }
     const Field name = FindField(columns, "NAME"), number = FindField(columns, "ID/SPC");
@@ -147,6 +149,10 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
             ++result.fullTable.calls;
         }
         multipliers = nowMultipliers;
+        // The score as the module has it after this QSO: the reports chart it over the contest.
+        std::int32_t score = 0;
+        report->GetScore(&score);
+        result.counted.push_back({&qso, bucket, nowMultipliers, score});
     }
     return true;
 }

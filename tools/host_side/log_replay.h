@@ -1,8 +1,8 @@
 // Enters a log's QSOs into the module one by one, as Karvel does while the operator types them:
 // the entry check on the call sign (which may fill in the name and number from an earlier QSO),
 // then the exchange as logged, then AddQso. A dupe is handed over marked as such, so that the
-// module does not count it. Notes where the fill-in differs from the log, and what the module
-// could not count.
+// module does not count it. Notes where the fill-in differs from the log, what the module could
+// not count, and the module's totals after each QSO it counted.
 #pragma once
 
 #include "host/contest_interfaces.h"
@@ -39,10 +39,19 @@ struct FullTable {
     std::size_t calls = 0;
 };
 
+// A QSO the module counted (no dupe), with the module's totals once it was counted.
+struct CountedQso {
+    const CabrilloQso* source = nullptr;
+    std::size_t bucket = 0;
+    long multipliers = 0;  // IContestTotals::GetTotals
+    long long score = 0;   // IContestReport::GetScore
+};
+
 struct ReplayResult {
     std::vector<std::string> bandNames;       // the module's band table; one more bucket follows them
     std::vector<long> qsos, dupes, points;    // per bucket, the last for QSOs on no contest band
     std::vector<const CabrilloQso*> sources;  // per QSO of the host log, in its order: its log line
+    std::vector<CountedQso> counted;          // in the log's order: the running totals
     std::vector<DupeQso> dupeQsos;
     std::vector<FillInDifference> differences;
     std::vector<SharedCallKey> sharedKeys;

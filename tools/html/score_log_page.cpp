@@ -25,7 +25,9 @@ std::vector<Fact> Facts(const ScoreLogPage& page) {
                             {"Category", page.category.empty() ? "not given" : page.category},
                             {"QSOs", GroupedNumber(qsos)},
                             {"Score", GroupedNumber(page.score)}};
-    if (!page.hasClaimedScore) {
+    if (!page.hasClaimedScore && page.hasUnreadableClaim) {
+        facts.push_back({"Claimed score", "\u201c" + page.unreadableClaim + "\u201d, not a whole number", Tone::kBad});
+    } else if (!page.hasClaimedScore) {
         facts.push_back({"Claimed score", "none in the log"});
     } else {
         const Tone tone = page.claimAgrees ? Tone::kGood : Tone::kBad;
@@ -46,17 +48,20 @@ Table BandTable(const ScoreLogPage& page) {
     Table table;
     table.columns = {{"Band"},
                      {"QSOs", ColumnKind::kNumber},
+                     {"Dupes", ColumnKind::kNumber},
                      {"Points", ColumnKind::kNumber},
                      {page.multiplierTitle, ColumnKind::kNumber}};
-    long qsos = 0, points = 0, multipliers = 0;
+    long qsos = 0, dupes = 0, points = 0, multipliers = 0;
     for (const BandRow& band : page.bands) {
-        table.rows.push_back(
-            {TextCell(band.band), NumberCell(band.qsos), NumberCell(band.points), NumberCell(band.multipliers)});
+        table.rows.push_back({TextCell(band.band), NumberCell(band.qsos), NumberCell(band.dupes),
+                              NumberCell(band.points), NumberCell(band.multipliers)});
         qsos += band.qsos;
+        dupes += band.dupes;
         points += band.points;
         multipliers += band.multipliers;
     }
-    table.footer.push_back({TextCell("Total"), NumberCell(qsos), NumberCell(points), NumberCell(multipliers)});
+    table.footer.push_back(
+        {TextCell("Total"), NumberCell(qsos), NumberCell(dupes), NumberCell(points), NumberCell(multipliers)});
     table.emptyText = "The module gave no bands.";
     return table;
 }
@@ -170,9 +175,10 @@ Table WarningTable(const ScoreLogPage& page) {
 Table DupeTable(const ScoreLogPage& page) {
     Table table;
     table.sortable = true;
-    table.columns = {{"Line", ColumnKind::kNumber}, {"Call"}, {"Band"}};
+    table.columns = {{"Line", ColumnKind::kNumber}, {"Call"}, {"Band"}, {"First worked at line", ColumnKind::kNumber}};
     for (const DupeRow& dupe : page.dupes)
-        table.rows.push_back({LineCell(dupe.line), TextCell(dupe.call), TextCell(dupe.band)});
+        table.rows.push_back({LineCell(dupe.line), TextCell(dupe.call), TextCell(dupe.band),
+                              dupe.firstLine > 0 ? LineCell(dupe.firstLine) : TextCell("")});
     return table;
 }
 
@@ -207,6 +213,7 @@ std::string ScoreLogPageHtml(const ScoreLogPage& page) {
 
     out.AddHeading(2, "Bands");
     out.AddTable(BandTable(page));
+    if (!page.bandNote.empty()) out.AddParagraph(page.bandNote);
 
     out.AddHeading(2, "Over the contest");
     if (page.qsos.empty()) {

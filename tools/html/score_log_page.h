@@ -14,6 +14,7 @@ struct BandRow {
     std::string band;
     long qsos = 0, points = 0, multipliers = 0;
     bool contestBand = true;  // false for the row of QSOs on no band of the contest
+    long dupes = 0;           // of the QSOs: they bring no point and no multiplier
 };
 
 struct LogWarning {
@@ -24,6 +25,7 @@ struct LogWarning {
 struct DupeRow {
     int line = 0;
     std::string call, band;
+    int firstLine = 0;  // of the QSO it repeats; 0 when not known
 };
 
 struct FillInRow {
@@ -38,8 +40,11 @@ struct ScoreLogPage {
     bool hasClaimedScore = false;
     long long claimedScore = 0;
     bool claimAgrees = false;
+    bool hasUnreadableClaim = false;        // the log claims a score that is no whole number:
+    std::string unreadableClaim;            // this, as the log has it
     std::string multiplierTitle = "Mults";  // the band table's multiplier column, as the module titles it
     std::vector<BandRow> bands;
+    std::string bandNote;  // what the band table's columns count, under it; empty for none
     std::vector<LogWarning> warnings;
     std::vector<DupeRow> dupes;
     std::vector<FillInRow> fillInDifferences;

@@ -12,6 +12,7 @@
 #include "tools/host_side/operator_setup.h"
 #include "tools/host_side/replace_file.h"
 #include "tools/host_side/score_display.h"
+#include "tools/score-log/html_report.h"
 #include "tools/score-log/json_report.h"
 #include "tools/score-log/log_warnings.h"
 #include "tools/score-log/score_report.h"
@@ -37,7 +38,8 @@ enum ExitCode {
 };
 
 const char kUsageLine[] =
-    "usage: score-log LOG [--state FILE] [--sheet FILE] [--json FILE] [--setup] [--show-mults] [--all-fill-ins]\n";
+    "usage: score-log LOG [--state FILE] [--sheet FILE] [--json FILE] [--html FILE] [--setup] [--show-mults]\n"
+    "                 [--all-fill-ins]\n";
 const char kExitCodes[] =
     "Exit codes: 0 scored, 4 scored with warnings (listed at the end of the report), 1 the log cannot be\n"
     "used (or an output file not written), 2 usage, 3 the module cannot be used.";
@@ -49,7 +51,7 @@ public:
 };
 
 struct Options {
-    std::string logPath, statePath, sheetPath, jsonPath;
+    std::string logPath, statePath, sheetPath, jsonPath, htmlPath;
     bool setup = false, showMults = false, allDifferences = false;
 };
 
@@ -62,6 +64,8 @@ void DescribeOptions(CLI::App& app, Options& options) {
         ->type_name("FILE");
     app.add_option("--sheet", options.sheetPath, "write the log sheet, 50 QSOs a page")->type_name("FILE");
     app.add_option("--json", options.jsonPath, "write the whole report as JSON")->type_name("FILE");
+    app.add_option("--html", options.htmlPath, "write the report as one HTML page, with charts of the contest")
+        ->type_name("FILE");
     app.add_flag("--setup", options.setup, "open the setup dialog for you instead of filling it in from the log");
     app.add_flag("--show-mults", options.showMults, "open the multiplier display and keep it up until it is closed");
     app.add_flag("--all-fill-ins", options.allDifferences, "list every fill-in difference, not the first few");
@@ -91,7 +95,10 @@ bool OutputPathsDistinct(const Options& options) {
     const struct {
         const char* option;
         const std::string& path;
-    } outputs[] = {{"--state", options.statePath}, {"--sheet", options.sheetPath}, {"--json", options.jsonPath}};
+    } outputs[] = {{"--state", options.statePath},
+                   {"--sheet", options.sheetPath},
+                   {"--json", options.jsonPath},
+                   {"--html", options.htmlPath}};
     for (const auto& output : outputs) {
         if (output.path.empty()) continue;
         if (NamesSameFile(output.path, options.logPath)) {
@@ -225,6 +232,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.logPath = options.logPath;
     summary.callSign = callSign;
     summary.operatorFullName = log.name;
+    summary.categories = log.categories;
     summary.contestName = displayName;
     summary.operatorName = SentColumn(report.Get(), 1);
     summary.operatorNumber = SentColumn(report.Get(), 2);
@@ -267,6 +275,14 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
             std::printf("JSON report: %s\n", options.jsonPath.c_str());
         } else {
             std::fprintf(stderr, "score-log: JSON report: %s\n", error.c_str());
+            exitCode = kUnusableLog;
+        }
+    }
+    if (!options.htmlPath.empty()) {
+        if (ReplaceFileContents(options.htmlPath, HtmlReport(summary), error)) {
+            std::printf("HTML report: %s\n", options.htmlPath.c_str());
+        } else {
+            std::fprintf(stderr, "score-log: HTML report: %s\n", error.c_str());
             exitCode = kUnusableLog;
         }
     }

@@ -51,7 +51,7 @@ void PrintDifferences(const ScoreReport& report, FILE* out) {
                      difference.filledName.c_str(), difference.filledNumber.c_str());
     }
     if (differences.size() > shown)
-        std::fprintf(out, "  ... and %zu more (--all-fill-ins shows them all, as does --json FILE)\n",
+        std::fprintf(out, "  ... and %zu more (--all-fill-ins shows them all, as do --json FILE and --html FILE)\n",
                      differences.size() - shown);
 }
 

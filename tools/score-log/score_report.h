@@ -22,6 +22,7 @@ struct BandRow {
 
 struct ScoreReport {
     std::string logPath, callSign, operatorFullName, contestName;
+    std::vector<CabrilloCategory> categories;  // the log's CATEGORY tags
     std::string operatorName, operatorNumber, operatorHow;
     const ReplayResult* replay = nullptr;
     std::vector<BandRow> bands;                   // the band buckets in order, then the total
