@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -280,6 +281,10 @@ void ReadLines(CabrilloLog& log) {
     char* const end = begin + log.text.size();
     char* position = begin;
     if (log.text.size() >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0) position += 3;
+    // Room for a QSO on every line at once: a vector grown step by step leaves a trail of freed
+    // blocks behind, and with thousands of logs read into one process (check-logs) such a trail
+    // makes every later allocation slower under Wine's heap.
+    log.qsos.reserve(static_cast<std::size_t>(std::count(position, end, '\n')) + 1);
     int number = 0;
     while (position < end) {
         char* const lineStart = position;
@@ -304,18 +309,27 @@ void ParseCabrillo(std::string_view text, CabrilloLog& log) {
     ReadLines(log);
 }
 
+void ParseCabrillo(std::vector<char>&& text, CabrilloLog& log) {
+    log.text = std::move(text);
+    ReadLines(log);
+}
+
 bool ReadCabrillo(const std::string& path, CabrilloLog& log, std::string& error) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         error = std::strerror(errno);
         return false;
     }
-    // The whole file in one buffer, grown as it is read: a log is a few hundred kilobytes.
+    // The whole file in one buffer of its size and a byte more, which the read must leave unused
+    // (grown should the file grow meanwhile): check-logs holds thousands of logs at once.
     std::vector<char>& text = log.text;
     text.clear();
     std::size_t size = 0;
+    const long expected = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1L;
+    std::rewind(file);
+    text.resize(expected >= 0 ? static_cast<std::size_t>(expected) + 1 : 64 * 1024);
     for (;;) {
-        text.resize(std::max<std::size_t>(size * 2, 64 * 1024));
+        if (size == text.size()) text.resize(size * 2);
         const std::size_t got = std::fread(text.data() + size, 1, text.size() - size, file);
         size += got;
         if (size < text.size()) break;
