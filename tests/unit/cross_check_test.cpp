@@ -50,7 +50,7 @@ std::vector<SubmittedLog> Submitted(const std::vector<Log>& logs) {
         out.call = log.call;
         out.rejected = log.rejected;
         for (const Line& line : log.lines) {
-            LoggedQso qso;
+            QsoLine qso;
             qso.line = 10 + static_cast<int>(out.qsos.size());
             qso.band = line.band;
             qso.minute = line.minute;

@@ -14,7 +14,7 @@ constexpr std::int64_t kMatchWindowMinutes = 10;
 
 // One QSO line as read from a log. Calls, names and numbers in upper case, as the reader gives them;
 // they are compared as they stand ("0357" is not "357").
-struct LoggedQso {
+struct QsoLine {
     int line = 0;  // in the log file, for the report
     // The contest band's index; every frequency on no contest band shares one value of its own.
     int band = 0;
@@ -26,8 +26,8 @@ struct LoggedQso {
 
 struct SubmittedLog {
     std::string call;
-    bool rejected = false;        // takes no part: everywhere a log that was never sent
-    std::vector<LoggedQso> qsos;  // in log order
+    bool rejected = false;      // takes no part: everywhere a log that was never sent
+    std::vector<QsoLine> qsos;  // in log order
 };
 
 enum class Verdict {

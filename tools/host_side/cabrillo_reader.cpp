@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -283,8 +284,11 @@ void ReadLines(CabrilloLog& log) {
     char* const end = begin + log.text.size();
     char* position = begin;
     if (log.text.size() >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0) position += 3;
+    // Room for a QSO on every line at once: a vector grown step by step leaves a trail of freed
+    // blocks behind, and with thousands of logs read into one process (check-logs) such a trail
+    // makes every later allocation slower under Wine's heap.
+    log.qsos.reserve(static_cast<std::size_t>(std::count(position, end, '\n')) + 1);
     int number = 0;
-    log.qsos.reserve(log.text.size() / 64);  // a QSO line is about 80 characters
     while (position < end) {
         char* const lineStart = position;
         while (position < end && *position != '\n' && *position != '\r') ++position;
@@ -308,26 +312,30 @@ void ParseCabrillo(std::string_view text, CabrilloLog& log) {
     ReadLines(log);
 }
 
+void ParseCabrillo(std::vector<char>&& text, CabrilloLog& log) {
+    log.text = std::move(text);
+    ReadLines(log);
+}
+
 bool ReadCabrillo(const std::string& path, CabrilloLog& log, std::string& error) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         error = std::strerror(errno);
         return false;
     }
-    // The whole file in one buffer: sized from the file's length when it can be told, grown as it
-    // is read otherwise (or when the file grew meanwhile).
+    // The whole file in one buffer of its size and a byte more, which the read must leave unused
+    // (grown should the file grow meanwhile): check-logs holds thousands of logs at once.
     std::vector<char>& text = log.text;
     text.clear();
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-    std::rewind(file);
     std::size_t size = 0;
-    text.resize(length > 0 ? static_cast<std::size_t>(length) + 1 : 64 * 1024);
+    const long expected = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1L;
+    std::rewind(file);
+    text.resize(expected >= 0 ? static_cast<std::size_t>(expected) + 1 : 64 * 1024);
     for (;;) {
+        if (size == text.size()) text.resize(size * 2);
         const std::size_t got = std::fread(text.data() + size, 1, text.size() - size, file);
         size += got;
         if (size < text.size()) break;
-        text.resize(size * 2);
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);

@@ -60,3 +60,5 @@ bool ReadCabrillo(const std::string& path, CabrilloLog& log, std::string& error)
 
 // Reads a log from `text` (the bytes of a file), as ReadCabrillo does from a file.
 void ParseCabrillo(std::string_view text, CabrilloLog& log);
+// The same, keeping `text` itself as the log's buffer: for bytes a program has read on its own.
+void ParseCabrillo(std::vector<char>&& text, CabrilloLog& log);

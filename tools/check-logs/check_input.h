@@ -1,0 +1,26 @@
+// A log's QSO lines as the cross-check takes them: each line that reads, with its band from the
+// module's band table and its date and time in minutes. A received name or number longer than the
+// module's field is a bad line, as score-log reports it: the host could not hand it over.
+#pragma once
+
+#include "tools/check-logs/contest_entry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// The band index of a frequency in kHz (-1 for a band code such as 50): the row of the module's
+// band table, or the one index that every frequency on no contest band shares.
+using BandOfFrequency = std::function<int(long kilohertz)>;
+
+// Characters the module's received NAME and ID/SPC fields hold, their NUL not counted.
+struct ExchangeCapacity {
+    std::size_t name = 0, number = 0;
+};
+
+// Minutes since a fixed day, for a date yyyy-mm-dd and a time hhmm as the reader checked them.
+std::int64_t MinuteOf(std::string_view date, std::string_view time);
+
+// Fills entry.submitted.qsos, entry.sources and entry.badLines from entry.log.
+void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const ExchangeCapacity& capacity);

@@ -1,0 +1,27 @@
+// The whole check as the reports read it: every submitted log, the verdicts on the lines of those
+// that took part, and the module's names for the contest and its bands.
+#pragma once
+
+#include "tools/check-logs/contest_entry.h"
+#include "tools/check-logs/cross_check.h"
+
+#include <string>
+#include <vector>
+
+struct CheckedContest {
+    std::string contestName;                        // the module's display name, such as "Dravik Torvane"
+    std::vector<std::string> bandNames;             // by band index; an index past them is no contest band
+    std::vector<ContestEntry> entries;              // by file name
+    std::vector<std::vector<QsoVerdict>> verdicts;  // by entry, as CrossCheck gives them
+
+    // "20M", or "no contest band".
+    std::string BandName(int band) const;
+};
+
+// A log's lines by what the check made of them.
+struct VerdictCounts {
+    int dupes = 0, notInLog = 0, bustedCalls = 0, bustedExchanges = 0, uniques = 0;
+    int counted = 0;  // kept, uniques included
+};
+
+VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts);

@@ -1,0 +1,46 @@
+// One submitted log file as check-logs holds it from reading to the reports: the file as read,
+// whether it takes part (and why not), the QSO lines the cross-check takes from it, and the score
+// the module gave it once checked.
+#pragma once
+
+#include "tools/check-logs/cross_check.h"
+#include "tools/host_side/cabrillo_reader.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class Rejection {
+    kNone,          // takes part
+    kUnreadable,    // the file cannot be read
+    kOtherContest,  // its CONTEST is another contest's, or missing
+    kNoQso,         // no QSO line that reads
+    kBadCall,       // no call sign of its own that a QSO line could hold
+    kSameCall,      // another log from the same call was sent too
+};
+
+// What the module made of a log's checked QSOs.
+struct CheckedTotals {
+    std::int32_t multipliers = 0, points = 0, score = 0;
+};
+
+struct ContestEntry {
+    std::string fileName;  // in the log folder, as the reports name it
+    bool read = false;
+    std::string readError;  // why not, when not read
+    CabrilloLog log;
+
+    std::string call;  // the log's own: CALLSIGN, else the first QSO line's sent call
+    Rejection rejection = Rejection::kNone;
+    std::string reason;  // why it takes no part, in plain words
+
+    // What the cross-check takes: a rejected log's holds no lines. Line i of submitted.qsos was
+    // read from sources[i].
+    SubmittedLog submitted;
+    std::vector<const CabrilloQso*> sources;
+    std::vector<CabrilloProblem> badLines;  // every line skipped, by line number
+
+    CheckedTotals checked;
+
+    bool TakesPart() const { return rejection == Rejection::kNone; }
+};

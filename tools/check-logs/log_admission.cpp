@@ -1,0 +1,101 @@
+#include "tools/check-logs/log_admission.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+bool IsCallCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/'; }
+
+// A call a QSO line of another log could hold: what the reader accepts in a call field. It also
+// names the log's report file, so it must be a safe file name.
+bool IsCallSign(const std::string& call) {
+    if (call.empty() || call.size() > static_cast<std::size_t>(kMaxCabrilloCall)) return false;
+    for (char c : call)
+        if (!IsCallCharacter(c)) return false;
+    return true;
+}
+
+void Reject(ContestEntry& entry, Rejection rejection, std::string reason) {
+    entry.rejection = rejection;
+    entry.reason = std::move(reason);
+}
+
+std::string BadLineCount(std::size_t count) { return std::to_string(count) + " bad line" + (count == 1 ? "" : "s"); }
+
+// The reasons a log has on its own, the first that applies.
+void RejectUnusable(ContestEntry& entry, const std::string& contestTag) {
+    if (!entry.read) {
+        Reject(entry, Rejection::kUnreadable, "the file cannot be read (" + entry.readError + ")");
+    } else if (entry.log.contest.empty()) {
+        Reject(entry, Rejection::kOtherContest,
+               "the log has no CONTEST: line; this check takes " + contestTag + " logs");
+    } else if (entry.log.contest != contestTag) {
+        Reject(entry, Rejection::kOtherContest,
+               "the log is for another contest: CONTEST: " + entry.log.contest + " (line " +
+                   std::to_string(entry.log.contestLine) + "), this check takes " + contestTag + " logs");
+    } else if (entry.submitted.qsos.empty()) {
+        const std::string lines = entry.badLines.empty()
+                                      ? "the log has no QSO lines"
+                                      : "none of its QSO lines could be read (" + BadLineCount(entry.badLines.size()) +
+                                            ", the first at line " + std::to_string(entry.badLines.front().line) +
+                                            ": " + entry.badLines.front().message + ")";
+        Reject(entry, Rejection::kNoQso, lines);
+    } else if (!IsCallSign(entry.call)) {
+        Reject(entry, Rejection::kBadCall,
+               entry.log.callSign.empty()
+                   ? "the log has no CALLSIGN: line"
+                   : "its CALLSIGN '" + entry.call + "' is no call sign (A-Z, 0-9 and /, at most " +
+                         std::to_string(kMaxCabrilloCall) + " characters)");
+    }
+}
+
+}  // namespace
+
+const char* RejectionCode(Rejection rejection) {
+    switch (rejection) {
+        case Rejection::kNone: return "";
+        case Rejection::kUnreadable: return "unreadable";
+        case Rejection::kOtherContest: return "other-contest";
+        case Rejection::kNoQso: return "no-qso";
+        case Rejection::kBadCall: return "bad-call";
+        case Rejection::kSameCall: return "same-call";
+    }
+    return "?";
+}
+
+std::string OwnCallOf(const CabrilloLog& log) {
+    if (!log.callSign.empty()) return log.callSign;
+    return log.qsos.empty() ? std::string() : std::string(log.qsos.front().sentCall);
+}
+
+void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag) {
+    // Logs of one call among those usable on their own: a log already left out for a reason of
+    // its own keeps that reason and does not take the other's place.
+    std::map<std::string, std::vector<ContestEntry*>> byCall;
+    for (ContestEntry& entry : entries) {
+        entry.call = entry.read ? OwnCallOf(entry.log) : std::string();
+        entry.rejection = Rejection::kNone;
+        entry.reason.clear();
+        RejectUnusable(entry, contestTag);
+        if (entry.TakesPart()) byCall[entry.call].push_back(&entry);
+    }
+    for (auto& [call, same] : byCall) {
+        if (same.size() < 2) continue;
+        for (ContestEntry* entry : same) {
+            std::string others;
+            for (const ContestEntry* other : same)
+                if (other != entry) others += (others.empty() ? "" : ", ") + other->fileName;
+            Reject(*entry, Rejection::kSameCall,
+                   call + " sent more than one log (also " + others + "); none of them is checked");
+        }
+    }
+    for (ContestEntry& entry : entries) {
+        entry.submitted.call = entry.call;
+        entry.submitted.rejected = !entry.TakesPart();
+        if (entry.submitted.rejected) {
+            entry.submitted.qsos.clear();
+            entry.sources.clear();
+        }
+    }
+}

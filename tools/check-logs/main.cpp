@@ -1,0 +1,352 @@
+// check-logs: the sponsor's cross-check of every submitted log of the contest. Reads each *.log of
+// a folder, leaves out the logs that cannot be used, matches every QSO line against the other
+// logs, scores each log that takes part through the registered contest module with what the
+// check removed handed over as not counted, and writes results.csv, a report per log and the list
+// of logs left out.
+//
+// The work is spread so that a contest of thousands of logs is checked in seconds under Wine: this
+// thread does all file work (cpu_placement.h says why), the threads beside it parse and compose,
+// and the module's replay runs on a thread of its own while the reports are composed and written.
+#include "host/contest_interfaces.h"
+#include "tools/check-logs/check_input.h"
+#include "tools/check-logs/checked_contest.h"
+#include "tools/check-logs/cpu_placement.h"
+#include "tools/check-logs/exact_case_path.h"
+#include "tools/check-logs/log_admission.h"
+#include "tools/check-logs/log_folder.h"
+#include "tools/check-logs/module_replay.h"
+#include "tools/check-logs/output_folder.h"
+#include "tools/check-logs/parallel_for.h"
+#include "tools/check-logs/results_file.h"
+#include "tools/check-logs/ubn_report.h"
+#include "tools/host_side/log_replay.h"
+#include "tools/host_side/replace_file.h"
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum ExitCode {
+    kChecked = 0,
+    kFailed = 1,  // the log folder cannot be listed, or an output cannot be written
+    kUsage = 2,
+    kUnusableModule = 3,  // not registered, or not usable
+};
+
+const char kUsageLine[] = "usage: check-logs LOGDIR --out OUTDIR [--timings]\n";
+const char kExitCodes[] =
+    "Writes OUTDIR/results.csv, OUTDIR/ubn/CALL.txt for every log checked and OUTDIR/rejected.txt.\n"
+    "Exit codes: 0 checked, 1 the log folder cannot be listed or an output not written, 2 usage,\n"
+    "3 the module cannot be used.";
+
+class UsageFormatter final : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App*, std::string) const override { return kUsageLine; }
+};
+
+struct Options {
+    std::string logFolder, outFolder;
+    bool timings = false;
+};
+
+// False when the program ends here, with `exitCode`: after the help, or a message on a wrong command line.
+bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
+    CLI::App app("Cross-checks every Cabrillo log in LOGDIR and scores each through the registered contest module.",
+                 "check-logs");
+    app.formatter(std::make_shared<UsageFormatter>());
+    app.footer(kExitCodes);
+    app.allow_windows_style_options(false);  // a path may start with a slash
+    app.add_option("LOGDIR", options.logFolder, "the folder of submitted logs, every *.log in it")
+        ->required()
+        ->type_name("");
+    app.add_option("--out", options.outFolder, "the folder for the results, created when missing")
+        ->required()
+        ->type_name("OUTDIR");
+    app.add_flag("--timings", options.timings, "print how long each phase took, on stderr");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        exitCode = kChecked;
+        return false;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "%scheck-logs: %s (--help tells more)\n", kUsageLine, error.what());
+        exitCode = kUsage;
+        return false;
+    }
+    return true;
+}
+
+// "Dravik Torvane" is written DRAVIK-TORVANE in a log's CONTEST tag.
+std::string CabrilloContestName(const char* displayName) {
+    std::string name;
+    for (const char* c = displayName; *c != '\0'; ++c)
+        name += *c == ' ' ? '-' : static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c);
+    return name;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// How long each phase took, for --timings.
+class PhaseTimes {
+public:
+    void Done(const char* phase, std::string detail = "") {
+        const Clock::time_point now = Clock::now();
+        phases_.push_back({phase, std::chrono::duration<double>(now - last_).count(), std::move(detail)});
+        last_ = now;
+    }
+    std::string Text() const {
+        std::string text = "check-logs timings:\n";
+        char line[240];
+        for (const Phase& phase : phases_) {
+            std::snprintf(line, sizeof line, "  %-22s %7.3f s  %s\n", phase.name, phase.seconds, phase.detail.c_str());
+            text += line;
+        }
+        std::snprintf(line, sizeof line, "  %-22s %7.3f s\n", "total",
+                      std::chrono::duration<double>(last_ - start_).count());
+        return text + line;
+    }
+
+private:
+    struct Phase {
+        const char* name;
+        double seconds;
+        std::string detail;
+    };
+    Clock::time_point start_ = Clock::now(), last_ = start_;
+    std::vector<Phase> phases_;
+};
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f s", seconds);
+    return text;
+}
+
+// Until `done` holds. The stages below hand work on through counters and flags, never through a
+// lock or an event: under Wine each wait on one or wake-up by one is a request to the Wine server,
+// and a stage waits for the one before it once per log.
+template <typename Condition>
+void WaitUntil(Condition done) {
+    while (!done()) std::this_thread::yield();
+}
+
+// Each log read on this thread, the one for file work, and parsed on three others as it comes.
+void ReadLogs(const std::string& folder, const std::vector<std::string>& names, const ModuleReplay& module,
+              CheckedContest& contest) {
+    const std::size_t count = names.size();
+    contest.entries = std::vector<ContestEntry>(count);
+    std::vector<std::vector<char>> bytes(count);
+    const BandEntry* bands = module.Bands();
+    const BandOfFrequency bandOf = [bands](long kilohertz) { return BandIndexOf(bands, kilohertz); };
+    const ExchangeCapacity capacity = module.Capacity();
+    std::atomic<std::size_t> readFiles{0}, nextToParse{0};
+    const auto parse = [&] {
+        for (std::size_t i = nextToParse++; i < count; i = nextToParse++) {
+            WaitUntil([&] { return readFiles.load(std::memory_order_acquire) > i; });
+            ContestEntry& entry = contest.entries[i];
+            if (!entry.read) continue;
+            ParseCabrillo(std::move(bytes[i]), entry.log);
+            TakeQsoLines(entry, bandOf, capacity);
+        }
+    };
+    std::thread parsers[] = {std::thread(parse), std::thread(parse), std::thread(parse)};
+    const std::wstring exactFolder = ExactCasePath(folder) + L"\\";
+    for (std::size_t i = 0; i < count; ++i) {
+        ContestEntry& entry = contest.entries[i];
+        entry.fileName = names[i];
+        entry.read = ReadWholeFile(exactFolder + WidePath(names[i]), bytes[i], entry.readError);
+        readFiles.store(i + 1, std::memory_order_release);
+    }
+    for (std::thread& parser : parsers) parser.join();
+}
+
+// The engine takes the logs as one vector: they move there and back, their lines are not copied.
+void CrossCheckEntries(CheckedContest& contest) {
+    std::vector<SubmittedLog> logs;
+    logs.reserve(contest.entries.size());
+    for (ContestEntry& entry : contest.entries) logs.push_back(std::move(entry.submitted));
+    contest.verdicts = CrossCheck(logs);
+    for (std::size_t i = 0; i < logs.size(); ++i) contest.entries[i].submitted = std::move(logs[i]);
+}
+
+struct Scored {
+    int exitCode = kChecked;
+    std::string error;
+    double replaySeconds = 0, writeSeconds = 0;
+};
+
+// The module's scores, the reports and their files at once, log by log: a thread of its own
+// replays the logs through the module (in an apartment of its own), two threads compose each
+// log's report once it is scored, and this thread writes each report once it is composed.
+Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
+    std::vector<std::size_t> taking;
+    for (std::size_t i = 0; i < contest.entries.size(); ++i)
+        if (contest.entries[i].TakesPart()) taking.push_back(i);
+    const std::size_t count = taking.size();
+
+    Scored scored;
+    std::atomic<std::size_t> scoredLogs{0};  // taking[0, scoredLogs) have their totals
+    std::atomic<bool> replayEnded{false};
+    std::string replayError;
+    std::thread replayer([&] {
+        const Clock::time_point start = Clock::now();
+        if (FAILED(CoInitialize(nullptr))) {
+            replayError = "COM could not be initialised for the replay";
+        } else {
+            {
+                ModuleReplay module;
+                bool notRegistered = false;
+                if (module.Open(replayError, notRegistered))
+                    for (std::size_t k = 0; k < count; ++k) {
+                        ContestEntry& entry = contest.entries[taking[k]];
+                        if (!module.Score(entry, contest.verdicts[taking[k]], entry.checked, replayError)) {
+                            replayError = entry.fileName + ": " + replayError;
+                            break;
+                        }
+                        scoredLogs.store(k + 1, std::memory_order_release);
+                    }
+            }
+            CoUninitialize();
+        }
+        scored.replaySeconds = SecondsSince(start);
+        replayEnded.store(true, std::memory_order_release);
+    });
+
+    const UbnReports ubnReports(contest);
+    std::vector<std::string> reports(count);
+    std::unique_ptr<std::atomic<bool>[]> composed(new std::atomic<bool>[count]);
+    for (std::size_t k = 0; k < count; ++k) composed[k].store(false);
+    std::atomic<std::size_t> nextToCompose{0};
+    std::atomic<bool> stop{false};
+    const auto compose = [&] {
+        for (std::size_t k = nextToCompose++; k < count; k = nextToCompose++) {
+            WaitUntil(
+                [&] { return scoredLogs.load(std::memory_order_acquire) > k || replayEnded.load() || stop.load(); });
+            if (scoredLogs.load(std::memory_order_acquire) <= k) return;  // the replay stopped short
+            reports[k] = ubnReports.Report(taking[k]);
+            composed[k].store(true, std::memory_order_release);
+        }
+    };
+    std::thread composers[] = {std::thread(compose), std::thread(compose)};
+
+    std::string writeError;
+    for (std::size_t k = 0; k < count && writeError.empty(); ++k) {
+        WaitUntil([&] {
+            return composed[k].load(std::memory_order_acquire) || (replayEnded.load() && scoredLogs.load() <= k);
+        });
+        if (!composed[k].load(std::memory_order_acquire)) break;
+        const Clock::time_point start = Clock::now();
+        folder.Write(UbnFileName(contest.entries[taking[k]].call), reports[k], writeError);
+        std::string().swap(reports[k]);
+        scored.writeSeconds += SecondsSince(start);
+    }
+    stop.store(true);
+    replayer.join();
+    for (std::thread& composer : composers) composer.join();
+    if (!replayError.empty()) {
+        scored.exitCode = kUnusableModule;
+        scored.error = replayError;
+    } else if (!writeError.empty()) {
+        scored.exitCode = kFailed;
+        scored.error = writeError;
+    }
+    return scored;
+}
+
+int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& times) {
+    std::vector<std::string> names;
+    std::string error;
+    if (!ListLogFiles(options.logFolder, names, error)) {
+        std::fprintf(stderr, "check-logs: %s\n", error.c_str());
+        return kFailed;
+    }
+    CheckedContest contest;
+    contest.contestName = module.DisplayName();
+    for (const BandEntry* band = module.Bands(); band->name != nullptr; ++band) contest.bandNames.push_back(band->name);
+    ReadLogs(options.logFolder, names, module, contest);
+    std::size_t lines = 0;
+    for (const ContestEntry& entry : contest.entries) lines += entry.log.qsos.size();
+    times.Done("read", std::to_string(names.size()) + " files, " + std::to_string(lines) + " QSO lines");
+
+    AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
+    CrossCheckEntries(contest);
+    std::size_t taking = 0, checkedLines = 0;
+    for (const ContestEntry& entry : contest.entries) {
+        taking += entry.TakesPart();
+        checkedLines += entry.submitted.qsos.size();
+    }
+    times.Done("cross-check", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
+
+    const std::string reportFolder = PathIn(options.outFolder, "ubn");
+    ReportFolder folder;
+    if (!CreateOutputFolder(options.outFolder, error) || !folder.Begin(reportFolder, error)) {
+        std::fprintf(stderr, "check-logs: %s\n", error.c_str());
+        return kFailed;
+    }
+    const Scored scored = ScoreAndWriteReports(contest, folder);
+    if (scored.exitCode != kChecked) {
+        std::fprintf(stderr, "check-logs: %s\n", scored.error.c_str());
+        return scored.exitCode;
+    }
+    times.Done("replay, reports, write",
+               std::to_string(taking) + " contest objects in " + Seconds(scored.replaySeconds) + " on their thread, " +
+                   std::to_string(taking) + " reports written in " + Seconds(scored.writeSeconds));
+
+    if (!folder.Commit(error) ||
+        !ReplaceFileContents(PathIn(options.outFolder, "rejected.txt"), RejectedList(contest), error) ||
+        !ReplaceFileContents(PathIn(options.outFolder, "results.csv"), ResultsCsv(contest), error)) {
+        std::fprintf(stderr, "check-logs: %s\n", error.c_str());
+        return kFailed;
+    }
+    times.Done("results, folder in place");
+
+    std::string summary = "Checked " + std::to_string(taking) + " of " + std::to_string(names.size()) + " logs in " +
+                          options.logFolder + " (" + std::to_string(names.size() - taking) + " left out), " +
+                          std::to_string(checkedLines) + " QSO lines\n";
+    summary += "  " + PathIn(options.outFolder, "results.csv") + "\n  " + reportFolder +
+               "/ (a report per log checked)\n  " + PathIn(options.outFolder, "rejected.txt") + "\n";
+    std::fputs(summary.c_str(), stdout);
+    return kChecked;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    int exitCode = kChecked;
+    if (!ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    KeepThisThreadOnStartCpus();
+
+    PhaseTimes times;
+    if (FAILED(CoInitialize(nullptr))) {
+        std::fprintf(stderr, "check-logs: COM could not be initialised\n");
+        return kUnusableModule;
+    }
+    {
+        ModuleReplay module;
+        std::string error;
+        bool notRegistered = false;
+        if (module.Open(error, notRegistered)) {
+            times.Done("module", "the class factory and the tables");
+            exitCode = CheckLogs(options, module, times);
+        } else {
+            std::fprintf(stderr, "check-logs: %s\n", error.c_str());
+            exitCode = kUnusableModule;
+        }
+    }
+    CoUninitialize();
+    if (options.timings) std::fputs(times.Text().c_str(), stderr);
+    return exitCode;
+}

@@ -1,0 +1,98 @@
+#include "tools/check-logs/output_folder.h"
+
+#include "platform/com.h"
+#include "tools/check-logs/exact_case_path.h"
+#include "tools/check-logs/log_folder.h"
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The folder and every missing one above it.
+bool CreateFolders(const std::string& folder, std::string& error) {
+    if (folder.empty() || IsFolder(folder)) return true;
+    const std::size_t slash = folder.find_last_of("/\\");
+    if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':' &&
+        !CreateFolders(folder.substr(0, slash), error))
+        return false;
+    if (CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
+    error = folder + ": cannot create the folder (" + SystemMessage(GetLastError()) + ")";
+    return false;
+}
+
+// A folder of our own making and the files in it; it holds no folders.
+void RemoveFolder(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(PathIn(folder, "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                DeleteFileA(PathIn(folder, found.cFileName).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+// A new file: its contents written, and closed.
+bool WriteNewFile(const std::wstring& path, const std::string& shownPath, const std::string& contents,
+                  std::string& error) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = shownPath + ": cannot write (" + SystemMessage(GetLastError()) + ")";
+        return false;
+    }
+    DWORD written = 0;
+    const bool wrote = WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
+                       written == contents.size();
+    const DWORD writeError = GetLastError();
+    const bool closed = CloseHandle(file) != 0;
+    if (!wrote || !closed)
+        error = shownPath + ": cannot write (" + SystemMessage(wrote ? GetLastError() : writeError) + ")";
+    return wrote && closed;
+}
+
+}  // namespace
+
+bool CreateOutputFolder(const std::string& folder, std::string& error) { return CreateFolders(folder, error); }
+
+ReportFolder::~ReportFolder() {
+    if (!fresh_.empty()) RemoveFolder(fresh_);
+}
+
+bool ReportFolder::Begin(const std::string& target, std::string& error) {
+    target_ = target;
+    fresh_ = target + ".new-" + std::to_string(GetCurrentProcessId());
+    RemoveFolder(fresh_);  // left by an earlier run that ended half-way and had our process id
+    if (!CreateDirectoryA(fresh_.c_str(), nullptr)) {
+        error = fresh_ + ": cannot create the folder (" + SystemMessage(GetLastError()) + ")";
+        fresh_.clear();
+        return false;
+    }
+    exactFresh_ = ExactCasePath(fresh_) + L"\\";
+    return true;
+}
+
+bool ReportFolder::Write(const std::string& name, const std::string& contents, std::string& error) {
+    return WriteNewFile(exactFresh_ + WidePath(name), PathIn(fresh_, name), contents, error);
+}
+
+bool ReportFolder::Commit(std::string& error) {
+    const std::string old = target_ + ".old-" + std::to_string(GetCurrentProcessId());
+    const bool hadOld = IsFolder(target_);
+    if (hadOld && !MoveFileExA(target_.c_str(), old.c_str(), 0)) {
+        error = target_ + ": cannot be replaced (" + SystemMessage(GetLastError()) + ")";
+        return false;
+    }
+    if (!MoveFileExA(fresh_.c_str(), target_.c_str(), 0)) {
+        error = target_ + ": cannot be replaced (" + SystemMessage(GetLastError()) + ")";
+        if (hadOld) MoveFileExA(old.c_str(), target_.c_str(), 0);
+        return false;
+    }
+    fresh_.clear();
+    if (hadOld) RemoveFolder(old);
+    return true;
+}

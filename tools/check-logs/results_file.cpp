@@ -1,0 +1,57 @@
+#include "tools/check-logs/results_file.h"
+
+#include "tools/check-logs/log_admission.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr char kColumns[] =
+    "call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,checked_mults,"
+    "checked_score\n";
+
+// A call that would not read as one field of the line (none, or one with a blank) shows as "-".
+std::string CallField(const std::string& call) {
+    return call.empty() || call.find_first_of(" \t") != std::string::npos ? "-" : call;
+}
+
+}  // namespace
+
+std::string ResultsCsv(const CheckedContest& contest) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < contest.entries.size(); ++i)
+        if (contest.entries[i].TakesPart()) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const ContestEntry &first = contest.entries[a], &second = contest.entries[b];
+        if (first.checked.score != second.checked.score) return first.checked.score > second.checked.score;
+        return first.call < second.call;
+    });
+    std::string csv = kColumns;
+    for (const std::size_t i : order) {
+        const ContestEntry& entry = contest.entries[i];
+        const VerdictCounts counts = CountVerdicts(contest.verdicts[i]);
+        const std::string claimed = entry.log.hasClaimedScore ? std::to_string(entry.log.claimedScore) : "";
+        for (const std::string& field :
+             {entry.call, claimed, std::to_string(entry.submitted.qsos.size()), std::to_string(counts.dupes),
+              std::to_string(counts.notInLog), std::to_string(counts.bustedCalls),
+              std::to_string(counts.bustedExchanges), std::to_string(counts.uniques), std::to_string(counts.counted),
+              std::to_string(entry.checked.points), std::to_string(entry.checked.multipliers)})
+            csv += field + ',';
+        csv += std::to_string(entry.checked.score) + '\n';
+    }
+    return csv;
+}
+
+std::string RejectedList(const CheckedContest& contest) {
+    std::vector<const ContestEntry*> rejected;
+    for (const ContestEntry& entry : contest.entries)
+        if (!entry.TakesPart()) rejected.push_back(&entry);
+    std::sort(rejected.begin(), rejected.end(),
+              [](const ContestEntry* a, const ContestEntry* b) { return a->fileName < b->fileName; });
+    std::string text = "# Logs that take no part in the check, by file name: FILE CALL REASON \xE2\x80\x94 why\n";
+    for (const ContestEntry* entry : rejected)
+        text += entry->fileName + ' ' + CallField(entry->call) + ' ' + RejectionCode(entry->rejection) +
+                " \xE2\x80\x94 " + entry->reason + '\n';
+    return text;
+}

@@ -1,0 +1,187 @@
+#include "tools/check-logs/ubn_report.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr char kDash[] = " \xE2\x80\x94 ";  // an em dash between a QSO and what was found
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+// A line's time as hhmm, with its date when that is not the date of `ours`.
+std::string TimeOf(const CabrilloQso& line, const CabrilloQso& ours) {
+    return line.date == ours.date ? Text(line.time) : Text(line.date) + " " + Text(line.time);
+}
+
+std::string Minutes(std::int64_t minutes) { return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"); }
+
+std::string Plural(long count, const char* one, const char* more) {
+    return std::to_string(count) + " " + (count == 1 ? one : more);
+}
+
+void AppendLine(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void AppendLine(std::string& text, const char* format, ...) {
+    char line[512];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    if (length > 0) text.append(line, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof line - 1));
+    text += '\n';
+}
+
+void AppendClaim(std::string& text, const CabrilloLog& log) {
+    if (log.claimedScoreLine == 0)
+        text += "none (the log has no CLAIMED-SCORE)";
+    else if (!log.hasClaimedScore)
+        text += "'" + log.claimedScoreText + "', not a whole number";
+    else
+        text += std::to_string(log.claimedScore);
+}
+
+}  // namespace
+
+std::string UbnFileName(const std::string& call) {
+    std::string name = call;
+    for (char& c : name)
+        if (c == '/') c = '-';
+    return name + ".txt";
+}
+
+UbnReports::UbnReports(const CheckedContest& contest) : contest_(contest) {
+    for (std::size_t i = 0; i < contest.entries.size(); ++i)
+        if (contest.entries[i].TakesPart()) entryOfCall_.emplace(contest.entries[i].call, i);
+}
+
+std::string UbnReports::NotInLog(const ContestEntry& entry, const QsoLine& ours, const CabrilloQso& ourLine) const {
+    const auto found = entryOfCall_.find(ours.call);
+    if (found == entryOfCall_.end()) return "not in " + ours.call + "'s log";
+    // What their log does hold of us, to show whether a band or a clock is off: the line nearest
+    // in time on our band, else on any band.
+    const ContestEntry& theirs = contest_.entries[found->second];
+    int best = -1;
+    bool bestOnBand = false;
+    for (std::size_t i = 0; i < theirs.submitted.qsos.size(); ++i) {
+        const QsoLine& line = theirs.submitted.qsos[i];
+        if (line.call != entry.call) continue;
+        const bool onBand = line.band == ours.band;
+        const auto distance = std::llabs(line.minute - ours.minute);
+        if (best < 0 || (onBand && !bestOnBand) ||
+            (onBand == bestOnBand && distance < std::llabs(theirs.submitted.qsos[best].minute - ours.minute))) {
+            best = static_cast<int>(i);
+            bestOnBand = onBand;
+        }
+    }
+    if (best < 0) return "not in " + ours.call + "'s log";
+    const QsoLine& nearest = theirs.submitted.qsos[best];
+    const std::string when = TimeOf(*theirs.sources[best], ourLine);
+    if (!bestOnBand)
+        return "not in " + ours.call + "'s log on " + contest_.BandName(ours.band) + "; " + ours.call +
+               " logged you on " + contest_.BandName(nearest.band) + " at " + when;
+    const std::int64_t apart = nearest.minute - ours.minute;
+    return "not in " + ours.call + "'s log within " + Minutes(kMatchWindowMinutes) + "; " + ours.call +
+           " logged you on " + contest_.BandName(nearest.band) + " at " + when + ", " + Minutes(std::llabs(apart)) +
+           (apart < 0 ? " before" : " after") + " your " + Text(ourLine.time);
+}
+
+std::string UbnReports::Explanation(const ContestEntry& entry, std::size_t qso, const QsoVerdict& verdict) const {
+    const QsoLine& ours = entry.submitted.qsos[qso];
+    const CabrilloQso& ourLine = *entry.sources[qso];
+    const QsoRef& ref = verdict.evidence;
+    switch (verdict.verdict) {
+        case Verdict::kKept: return "";
+        case Verdict::kDupe:
+            return "again on " + contest_.BandName(ours.band) + ", first worked at line " +
+                   std::to_string(entry.submitted.qsos[ref.qso].line);
+        case Verdict::kNotInLog: return verdict.ownCall ? "that is your own call" : NotInLog(entry, ours, ourLine);
+        case Verdict::kBustedCall: {
+            const ContestEntry& near = contest_.entries[ref.log];
+            const QsoLine& line = near.submitted.qsos[ref.qso];
+            return ours.call + " sent no log; " + near.call + ", one character different, logged you at " +
+                   TimeOf(*near.sources[ref.qso], ourLine) + " on " + contest_.BandName(line.band);
+        }
+        case Verdict::kBustedExchange: {
+            const ContestEntry& theirs = contest_.entries[ref.log];
+            const QsoLine& line = theirs.submitted.qsos[ref.qso];
+            return ours.call + " sent " + line.sentName + " " + line.sentNumber +
+                   " (their log: " + TimeOf(*theirs.sources[ref.qso], ourLine) + " on " + contest_.BandName(line.band) +
+                   ")";
+        }
+        case Verdict::kUnique: return ours.call + " sent no log, and no other log has " + ours.call + "; counted";
+    }
+    return "";
+}
+
+std::string UbnReports::Report(std::size_t index) const {
+    const ContestEntry& entry = contest_.entries[index];
+    const std::vector<QsoVerdict>& verdicts = contest_.verdicts[index];
+    const VerdictCounts counts = CountVerdicts(verdicts);
+    std::string text;
+    text.reserve(4096);
+    AppendLine(text, "%s log check of %s (%s)", contest_.contestName.c_str(), entry.call.c_str(),
+               entry.fileName.c_str());
+    text += "Checked score: " + std::to_string(entry.checked.score) + "; claimed: ";
+    AppendClaim(text, entry.log);
+    text += "\n";
+
+    if (!entry.badLines.empty()) {
+        AppendLine(text,
+                   "\nLines skipped because they could not be read (%d):", static_cast<int>(entry.badLines.size()));
+        for (const CabrilloProblem& problem : entry.badLines)
+            AppendLine(text, "  %s:%d: %s", entry.fileName.c_str(), problem.line, problem.message.c_str());
+    }
+
+    const std::size_t listed = verdicts.size() - static_cast<std::size_t>(counts.counted - counts.uniques);
+    if (listed == 0) {
+        text += "\nNo QSO was removed or flagged.\n";
+    } else {
+        AppendLine(text, "\nQSOs removed or flagged (%d), by line of the log:", static_cast<int>(listed));
+        AppendLine(text, "  D  dupe: worked before on the same band; not counted");
+        AppendLine(text,
+                   "  N  not in log: the other station's log has no QSO with you on that band within %d "
+                   "minutes, or it is your own call; removed",
+                   static_cast<int>(kMatchWindowMinutes));
+        AppendLine(text,
+                   "  B  busted call: that call sent no log, but a call one character different logged "
+                   "you then; removed");
+        AppendLine(text,
+                   "  X  busted exchange: the other station sent another name or number than you logged; "
+                   "removed");
+        AppendLine(text, "  U  unique: that call sent no log, and no other log has it; counted");
+        text += '\n';
+        const int width = static_cast<int>(std::to_string(entry.submitted.qsos.back().line).size());
+        for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
+            const QsoVerdict& verdict = verdicts[qso];
+            if (verdict.verdict == Verdict::kKept) continue;
+            const QsoLine& ours = entry.submitted.qsos[qso];
+            const bool showExchange = verdict.verdict == Verdict::kBustedCall ||
+                                      verdict.verdict == Verdict::kBustedExchange ||
+                                      verdict.verdict == Verdict::kUnique;
+            const std::string exchange = showExchange ? " " + ours.name + " " + ours.number : "";
+            AppendLine(text, "  %*d %c %s%s%s%s", width, ours.line, UbnLetter(verdict.verdict), ours.call.c_str(),
+                       exchange.c_str(), kDash, Explanation(entry, qso, verdict).c_str());
+        }
+    }
+
+    text += "\nChecked totals\n";
+    std::string read = std::to_string(entry.submitted.qsos.size());
+    if (!entry.badLines.empty())
+        read += " (and " + Plural(entry.badLines.size(), "bad line", "bad lines") + " skipped)";
+    AppendLine(text, "  QSO lines read:        %s", read.c_str());
+    if (entry.log.skippedXQsos > 0) AppendLine(text, "  X-QSO lines, ignored:  %d", entry.log.skippedXQsos);
+    AppendLine(text, "  Dupes (D):             %d", counts.dupes);
+    AppendLine(text, "  Not in log (N):        %d", counts.notInLog);
+    AppendLine(text, "  Busted calls (B):      %d", counts.bustedCalls);
+    AppendLine(text, "  Busted exchanges (X):  %d", counts.bustedExchanges);
+    AppendLine(text, "  QSOs kept:             %d, %d of them unique (U)", counts.counted, counts.uniques);
+    AppendLine(text, "  Checked points:        %ld", static_cast<long>(entry.checked.points));
+    AppendLine(text, "  Multipliers:           %ld", static_cast<long>(entry.checked.multipliers));
+    AppendLine(text, "  Checked score:         %ld", static_cast<long>(entry.checked.score));
+    text += "  Claimed score:         ";
+    AppendClaim(text, entry.log);
+    text += '\n';
+    return text;
+}
