@@ -18,6 +18,7 @@
 #include "tools/check-logs/output_folder.h"
 #include "tools/check-logs/parallel_for.h"
 #include "tools/check-logs/results_file.h"
+#include "tools/check-logs/results_pages.h"
 #include "tools/check-logs/ubn_report.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/replace_file.h"
@@ -304,9 +305,18 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
                std::to_string(taking) + " contest objects in " + Seconds(scored.replaySeconds) + " on their thread, " +
                    std::to_string(taking) + " reports written in " + Seconds(scored.writeSeconds));
 
+    // The same results as pages: each log's beside its report, results.html beside results.csv.
+    const html::ResultsPage pages = ResultsPageOf(contest, UbnReports(contest));
+    for (const html::ResultEntry& entry : pages.entries) {
+        if (!folder.Write(CallPageFileName(entry), html::CallPageHtml(pages, entry), error)) {
+            std::fprintf(stderr, "check-logs: %s\n", error.c_str());
+            return kFailed;
+        }
+    }
     if (!folder.Commit(error) ||
         !ReplaceFileContents(PathIn(options.outFolder, "rejected.txt"), RejectedList(contest), error) ||
-        !ReplaceFileContents(PathIn(options.outFolder, "results.csv"), ResultsCsv(contest), error)) {
+        !ReplaceFileContents(PathIn(options.outFolder, "results.csv"), ResultsCsv(contest), error) ||
+        !ReplaceFileContents(PathIn(options.outFolder, "results.html"), html::ResultsPageHtml(pages), error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
@@ -315,8 +325,8 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     std::string summary = "Checked " + std::to_string(taking) + " of " + std::to_string(names.size()) + " logs in " +
                           options.logFolder + " (" + std::to_string(names.size() - taking) + " left out), " +
                           std::to_string(checkedLines) + " QSO lines\n";
-    summary += "  " + PathIn(options.outFolder, "results.csv") + "\n  " + reportFolder +
-               "/ (a report per log checked)\n  " + PathIn(options.outFolder, "rejected.txt") + "\n";
+    summary += "  " + PathIn(options.outFolder, "results.csv") + " and results.html\n  " + reportFolder +
+               "/ (a report and a page per log checked)\n  " + PathIn(options.outFolder, "rejected.txt") + "\n";
     std::fputs(summary.c_str(), stdout);
     return kChecked;
 }

@@ -115,6 +115,10 @@ std::string UbnReports::Explanation(const ContestEntry& entry, std::size_t qso, 
     return "";
 }
 
+std::string UbnReports::Explain(std::size_t index, std::size_t qso) const {
+    return Explanation(contest_.entries[index], qso, contest_.verdicts[index][qso]);
+}
+
 std::string UbnReports::Report(std::size_t index) const {
     const ContestEntry& entry = contest_.entries[index];
     const std::vector<QsoVerdict>& verdicts = contest_.verdicts[index];

@@ -20,6 +20,8 @@ public:
 
     // The report of an entry that took part.
     std::string Report(std::size_t entry) const;
+    // What the other logs show for one removed or flagged QSO of an entry, as its report says it.
+    std::string Explain(std::size_t entry, std::size_t qso) const;
 
 private:
     std::string Explanation(const ContestEntry& entry, std::size_t qso, const QsoVerdict& verdict) const;
