@@ -8,17 +8,14 @@ set -uo pipefail
 
 prefix=$(realpath -m "$1")
 shift
+# Wine's environment for everything the command runs; set there and nowhere else.
+source "$(dirname "$0")/wine-env.sh" "$prefix"
 keep_display=0
 if [ "${1:-}" = "--keep-display" ]; then
     keep_display=1
     shift
 fi
 
-# Wine's environment for everything the command runs; set here and nowhere else.
-export WINEPREFIX=$prefix
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEARCH=win32
 # What the win32 tests look for before they start Wine (cmake/check-wine-session.sh).
 export TORVANE_WINE_SESSION=$prefix
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::string_literals;
@@ -362,6 +363,21 @@ TEST(CabrilloReader, ReadsAFileAsItReadsTheSameBytes) {
     CabrilloLog missing;
     EXPECT_FALSE(ReadCabrillo(path, missing, error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(CabrilloReader, ReadsABufferItIsGivenAsTheSameBytesAndKeepsThatBuffer) {
+    const std::string text = kHeader + kQso + "\r\n" + QsoWithFrequency("14") + "\r\nEND-OF-LOG:\r\n";
+    std::vector<char> bytes(text.begin(), text.end());
+    const char* const buffer = bytes.data();
+    CabrilloLog fromBuffer, fromText;
+    ParseCabrillo(std::move(bytes), fromBuffer);
+    ParseCabrillo(text, fromText);
+    EXPECT_EQ(fromBuffer.text.data(), buffer);  // the spans point into the very bytes read
+    EXPECT_EQ(QsoLines(fromBuffer), QsoLines(fromText));
+    EXPECT_EQ(Problems(fromBuffer), Problems(fromText));
+    ASSERT_EQ(fromBuffer.qsos.size(), 1u);
+    EXPECT_EQ(fromBuffer.qsos[0].call, "W1ABC");
+    EXPECT_EQ(fromBuffer.callSign, "K9TOR");
 }
 
 }  // namespace

@@ -18,19 +18,21 @@ bool CreateFolders(const std::string& folder, std::string& error) {
     if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':' &&
         !CreateFolders(folder.substr(0, slash), error))
         return false;
-    if (CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
+    if (CreateDirectoryA(folder.c_str(), nullptr) || IsFolder(folder)) return true;  // or another made it meanwhile
     error = folder + ": cannot create the folder (" + SystemMessage(GetLastError()) + ")";
     return false;
 }
 
-// A folder of our own making and the files in it; it holds no folders.
+// A folder of our own making and the files in it; it holds no folders. The files go by their
+// exact-case paths, as quick to remove as to write.
 void RemoveFolder(const std::string& folder) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(PathIn(folder, "*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
+        const std::wstring exact = ExactCasePath(folder) + L"\\";
         do {
             if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                DeleteFileA(PathIn(folder, found.cFileName).c_str());
+                DeleteFileW((exact + WidePath(found.cFileName)).c_str());
         } while (FindNextFileA(search, &found));
         FindClose(search);
     }

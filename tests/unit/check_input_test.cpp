@@ -1,0 +1,83 @@
+// What check-logs takes from a log for the cross-check: a line's minutes from its date and time,
+// across midnight, month ends and leap days; its band; the lines whose received name or number
+// the module could not hold, reported as score-log reports them and left out.
+#include "tools/check-logs/check_input.h"
+
+#include "tests/support/submitted_contest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct MinutesApart {
+    const char *fromDate, *fromTime, *toDate, *toTime;
+    std::int64_t minutes;
+};
+
+TEST(MinuteOf, CountsTheMinutesBetweenTwoLinesAcrossDaysMonthsAndYears) {
+    const MinutesApart cases[] = {
+        {"2026-12-16", "1300", "2026-12-16", "1301", 1},      {"2026-12-16", "1259", "2026-12-16", "1300", 1},
+        {"2026-12-16", "2359", "2026-12-17", "0001", 2},      {"2026-12-16", "0000", "2026-12-17", "0000", 1440},
+        {"2026-02-28", "2359", "2026-03-01", "0000", 1},      {"2028-02-28", "2359", "2028-02-29", "0000", 1},
+        {"2028-02-29", "2359", "2028-03-01", "0000", 1},      {"2100-02-28", "2359", "2100-03-01", "0000", 1},
+        {"2000-02-28", "2359", "2000-02-29", "0000", 1},      {"2026-12-31", "2359", "2027-01-01", "0000", 1},
+        {"2026-01-31", "2359", "2026-02-01", "0000", 1},      {"2026-04-30", "2359", "2026-05-01", "0000", 1},
+        {"2026-12-16", "1300", "2027-12-16", "1300", 525600}, {"2028-01-01", "0000", "2029-01-01", "0000", 527040},
+    };
+    for (const MinutesApart& c : cases)
+        EXPECT_EQ(MinuteOf(c.toDate, c.toTime) - MinuteOf(c.fromDate, c.fromTime), c.minutes)
+            << c.fromDate << " " << c.fromTime << " to " << c.toDate << " " << c.toTime;
+}
+
+TEST(TakeQsoLines, TakesEachLineThatReadsWithItsBandAndMinuteAndSkipsExchangesTooLongForTheModule) {
+    ContestEntry entry;
+    ReadEntry({"K1A.log", LogText("K1A",
+                                  {
+                                      "QSO: 14025 CW 2026-12-16 1300 K1A ANN 11 K2B BOB 0357",
+                                      "QSO: 14025 CW 2026-12-16 1301 K1A ANN 11 K2C ABCDEFGHIJKLMNO 1",
+                                      "QSO: 14025 CW 2026-12-16 1302 K1A ANN 11 K2D ABCDEFGHIJKLMN 1",
+                                      "QSO: 14025 CW 2026-12-16 1303 K1A ANN 11 K2E BOB 1234567",
+                                      "QSO: 14025 CW 2026-12-16 1304 K1A ANN 11 K2F BOB 123456",
+                                      "QSO: 14025 CW 2026-12-16 1305 K1A ANN 11 K2G BOB",
+                                      "QSO: 10105 CW 2026-12-17 0001 K1A ANN 11 K2H HAL MA",
+                                  })},
+              entry);
+    const std::vector<QsoLine>& lines = entry.submitted.qsos;
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(entry.sources.size(), 4u);
+    const struct {
+        int line;
+        const char* call;
+        int band;
+        const char* name;
+        const char* number;
+    } kept[] = {{4, "K2B", 3, "BOB", "0357"},
+                {6, "K2D", 3, "ABCDEFGHIJKLMN", "1"},
+                {8, "K2F", 3, "BOB", "123456"},
+                {10, "K2H", 6, "HAL", "MA"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(kept[i].call);
+        EXPECT_EQ(lines[i].line, kept[i].line);
+        EXPECT_EQ(entry.sources[i]->line, kept[i].line);
+        EXPECT_EQ(lines[i].call, kept[i].call);
+        EXPECT_EQ(lines[i].band, kept[i].band);
+        EXPECT_EQ(lines[i].name, kept[i].name);
+        EXPECT_EQ(lines[i].number, kept[i].number);
+        EXPECT_EQ(lines[i].sentName, "ANN");
+        EXPECT_EQ(lines[i].sentNumber, "11");
+    }
+    EXPECT_EQ(lines[3].minute - lines[0].minute, 11 * 60 + 1);
+    std::vector<std::string> bad;
+    for (const CabrilloProblem& problem : entry.badLines)
+        bad.push_back(std::to_string(problem.line) + ": " + problem.message);
+    EXPECT_EQ(bad, (std::vector<std::string>{
+                       "5: bad QSO line: received NAME 'ABCDEFGHIJKLMNO' is longer than 14 characters",
+                       "7: bad QSO line: received ID/SPC '1234567' is longer than 6 characters",
+                       "9: bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 9",
+                   }));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The sponsor's lists: results.csv with its columns, a row per log that took part, the best checked
+// score first and calls in byte order among equal scores, an empty claim where the log has none;
+// rejected.txt with each log left out, its call and the reason, by file name.
+#include "tools/check-logs/results_file.h"
+
+#include "tests/support/submitted_contest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A log of `call` that works K1B once on 20M, claiming `claimed` (none when empty).
+LogFile LogOf(const std::string& file, const std::string& call, const std::string& claimed = "") {
+    std::vector<std::string> lines;
+    if (!claimed.empty()) lines.push_back("CLAIMED-SCORE: " + claimed);
+    lines.push_back("QSO: 14025 CW 2026-12-16 1300 " + call + " ANN 11 K1B BOB 22");
+    return {file, LogText(call, lines)};
+}
+
+TEST(ResultsCsv, BestCheckedScoreFirstThenCallsInByteOrder) {
+    CheckedContest contest;
+    CheckSubmitted({LogOf("a.log", "W1B", "12"), LogOf("b.log", "K1A", "7"), LogOf("c.log", "K1A/P"),
+                    LogOf("d.log", "AA1A", "lots"), LogOf("e.log", "K1/A")},
+                   contest);
+    const std::int32_t scores[] = {5, 9, 9, 1, 9};
+    for (std::size_t i = 0; i < 5; ++i) contest.entries[i].checked = {1, scores[i], scores[i]};
+    EXPECT_EQ(ResultsCsv(contest),
+              "call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,"
+              "checked_mults,checked_score\n"
+              "K1/A,,1,0,0,0,0,0,1,9,1,9\n"
+              "K1A,7,1,0,0,0,0,0,1,9,1,9\n"
+              "K1A/P,,1,0,0,0,0,0,1,9,1,9\n"
+              "W1B,12,1,0,0,0,0,0,1,5,1,5\n"
+              "AA1A,,1,0,0,0,0,0,1,1,1,1\n");
+}
+
+TEST(ResultsCsv, CountsEachKindOfLineAndLeavesOutTheLogsThatTookNoPart) {
+    CheckedContest contest;
+    CheckSubmitted({{"K1A.log", LogText("K1A", {"QSO: 14025 CW 2026-12-16 1300 K1A ANN 11 K2B BOB 22",
+                                                "QSO: 14025 CW 2026-12-16 1310 K1A ANN 11 K2B BOB 22",
+                                                "QSO: 14025 CW 2026-12-16 1320 K1A ANN 11 K2B BOB",
+                                                "QSO: 14025 CW 2026-12-16 1330 K1A ANN 11 K1A ANN 11",
+                                                "QSO: 14025 CW 2026-12-16 1340 K1A ANN 11 K2C CAL 3",
+                                                "QSO: 14025 CW 2026-12-16 1350 K1A ANN 11 K2D DAN 4",
+                                                "QSO: 14025 CW 2026-12-16 1400 K1A ANN 11 K9Z ZED 9"})},
+                    {"K2B.log", LogText("K2B", {"QSO: 14025 CW 2026-12-16 1300 K2B BOB 22 K1A ANN 11",
+                                                "QSO: 14025 CW 2026-12-16 1351 K2B BOB 22 K1A ANN 11"})},
+                    {"K2D.log", LogText("K2D", {"QSO: 14025 CW 2026-12-16 1350 K2D DAN 44 K1A ANN 11"})},
+                    {"K3X.log", LogText("K3X", {})}},
+                   contest);
+    // K1A: kept, dupe, a bad line, its own call, K2C (one edit from K2D, who logged us at 1350),
+    // K2D sent DAN 44 and not DAN 4, K9Z unique. K3X has no QSO line and no row.
+    const std::string csv = ResultsCsv(contest);
+    EXPECT_NE(csv.find("\nK1A,,6,1,1,1,1,1,2,0,0,0\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("K3X"), std::string::npos) << csv;
+}
+
+TEST(RejectedList, EachLogLeftOutWithItsCallAndReasonByFileName) {
+    CheckedContest contest;
+    CheckSubmitted({{"z.log", LogText("K1A", {"QSO: 14025 CW 2026-12-16 1300 K1A ANN 11 K2B BOB 22"}, "OTHER")},
+                    {"a.log", "", false},
+                    {"m.log", LogText("K2B", {"QSO: 14025 CW 2026-12-16 1300 K2B BOB 22 K1A ANN 11"})}},
+                   contest);
+    EXPECT_EQ(RejectedList(contest),
+              "# Logs that take no part in the check, by file name: FILE CALL REASON \xE2\x80\x94 why\n"
+              "a.log - unreadable \xE2\x80\x94 the file cannot be read (Access denied)\n"
+              "z.log K1A other-contest \xE2\x80\x94 the log is for another contest: CONTEST: OTHER (line 3), this "
+              "check takes DRAVIK-TORVANE logs\n");
+}
+
+}  // namespace

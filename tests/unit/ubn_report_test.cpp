@@ -1,0 +1,145 @@
+// The report a station gets on its log: each removed or flagged line with what the other logs show,
+// in the operator's words, for every kind of verdict; the lines skipped at the top; the totals.
+// The small contest here is much the one tests/wine/check_logs_test.sh checks through the module.
+#include "tools/check-logs/ubn_report.h"
+
+#include "tests/support/submitted_contest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Qso(const char* frequency, const char* date, const char* time, const char* from, const char* sent,
+                const char* call, const char* received) {
+    return std::string("QSO: ") + frequency + " CW " + date + " " + time + " " + from + " " + sent + " " + call + " " +
+           received;
+}
+
+const char kDay[] = "2026-12-16";
+const char kNextDay[] = "2026-12-17";
+
+std::vector<LogFile> SmallContest() {
+    return {
+        {"K1A.log", LogText("K1A", {"CLAIMED-SCORE: 99", Qso("14025", kDay, "1300", "K1A", "ANN 11", "K2B", "BOB 0357"),
+                                    Qso("14030", kDay, "1310", "K1A", "ANN 11", "K2B", "BOB 0357"),
+                                    Qso("7025", kDay, "1320", "K1A", "ANN 11", "K2B", "BOB 0357"),
+                                    Qso("21025", kDay, "1330", "K1A", "ANN 11", "K2B", "BOB 0357"),
+                                    Qso("14035", kDay, "1340", "K1A", "ANN 11", "K1A", "ANN 11"),
+                                    Qso("14040", kDay, "1400", "K1A", "ANN 11", "K2X", "BOB 0357"),
+                                    Qso("14045", kDay, "1410", "K1A", "ANN 11", "K3C", "CAL 34"),
+                                    Qso("14050", kDay, "1420", "K1A", "ANN 11", "K9Z", "ZED 99"),
+                                    Qso("14050", kDay, "1430", "K1A", "ANN 11", "W1ABCDEFGHIJKL", "ZED 99"),
+                                    Qso("10105", kNextDay, "0005", "K1A", "ANN 11", "K3C", "CAL 33"),
+                                    Qso("28025", kNextDay, "0010", "K1A", "ANN 11", "K2B", "BOB 0357")})},
+        {"K2B.log", LogText("K2B", {Qso("14025", kDay, "1301", "K2B", "BOB 0357", "K1A", "ANN 11"),
+                                    Qso("7025", kDay, "1350", "K2B", "BOB 0357", "K1A", "ANN 11"),
+                                    Qso("14040", kDay, "1401", "K2B", "BOB 0357", "K1A", "ANN 11"),
+                                    Qso("28025", kDay, "2355", "K2B", "BOB 0357", "K1A", "ANN 11")})},
+        {"K3C.log", LogText("K3C", {Qso("14045", kDay, "1411", "K3C", "CAL 33", "K1A", "ANN 11"),
+                                    Qso("18100", kNextDay, "0007", "K3C", "CAL 33", "K1A", "ANN 11")})},
+    };
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class UbnReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CheckSubmitted(SmallContest(), contest_);
+        contest_.entries[0].checked = {3, 2, 6};
+    }
+    std::vector<std::string> Report(std::size_t entry) const { return Lines(UbnReports(contest_).Report(entry)); }
+    CheckedContest contest_;
+};
+
+struct ExplainedLine {
+    const char* kind;
+    const char* text;
+};
+
+TEST_F(UbnReport, ExplainsEveryKindOfVerdictWithWhatTheOtherLogShows) {
+    const ExplainedLine cases[] = {
+        {"dupe", "   6 D K2B \xE2\x80\x94 again on 20M, first worked at line 5"},
+        {"not in log, their line too far off in time",
+         "   7 N K2B \xE2\x80\x94 not in K2B's log within 10 minutes; K2B logged you on 40M at 1350, 30 minutes after "
+         "your 1320"},
+        {"not in log, their line on another band",
+         "   8 N K2B \xE2\x80\x94 not in K2B's log on 15M; K2B logged you on 40M at 1350"},
+        {"not in log, our own call", "   9 N K1A \xE2\x80\x94 that is your own call"},
+        {"busted call",
+         "  10 B K2X BOB 0357 \xE2\x80\x94 K2X sent no log; K2B, one character different, logged you at 1401 on 20M"},
+        {"busted exchange", "  11 X K3C CAL 34 \xE2\x80\x94 K3C sent CAL 33 (their log: 1411 on 20M)"},
+        {"unique", "  12 U K9Z ZED 99 \xE2\x80\x94 K9Z sent no log, and no other log has K9Z; counted"},
+        {"not in log, their nearest line on another day",
+         "  15 N K2B \xE2\x80\x94 not in K2B's log within 10 minutes; K2B logged you on 10M at 2026-12-16 2355, 15 "
+         "minutes before your 0010"},
+    };
+    const std::vector<std::string> report = Report(0);
+    for (const ExplainedLine& c : cases)
+        EXPECT_NE(std::find(report.begin(), report.end(), c.text), report.end())
+            << c.kind << ": no line\n  " << c.text << "\nin\n  " << ::testing::PrintToString(report);
+}
+
+TEST_F(UbnReport, ListsOnlyTheLinesRemovedOrFlaggedInLogOrderAfterTheSkippedLines) {
+    std::vector<std::string> listed;
+    bool skippedFirst = false;
+    for (const std::string& line : Report(0)) {
+        if (line.rfind("  K1A.log:", 0) == 0) skippedFirst = listed.empty();
+        if (line.size() > 5 && line[4] == ' ' && line[5] != ' ' && line[3] >= '0' && line[3] <= '9')
+            listed.push_back(line.substr(0, 7));
+    }
+    EXPECT_TRUE(skippedFirst);
+    EXPECT_EQ(listed, (std::vector<std::string>{"   6 D ", "   7 N ", "   8 N ", "   9 N ", "  10 B ", "  11 X ",
+                                                "  12 U ", "  15 N "}));
+}
+
+TEST_F(UbnReport, OpensWithTheScoresAndEndsWithTheTotals) {
+    const std::vector<std::string> report = Report(0);
+    ASSERT_GE(report.size(), 2u);
+    EXPECT_EQ(report[0], "Dravik Torvane log check of K1A (K1A.log)");
+    EXPECT_EQ(report[1], "Checked score: 6; claimed: 99");
+    const std::vector<std::string> totals(report.end() - 10, report.end());
+    EXPECT_EQ(totals, (std::vector<std::string>{
+                          "  QSO lines read:        10 (and 1 bad line skipped)",
+                          "  Dupes (D):             1",
+                          "  Not in log (N):        4",
+                          "  Busted calls (B):      1",
+                          "  Busted exchanges (X):  1",
+                          "  QSOs kept:             3, 1 of them unique (U)",
+                          "  Checked points:        2",
+                          "  Multipliers:           3",
+                          "  Checked score:         6",
+                          "  Claimed score:         99",
+                      }))
+        << ::testing::PrintToString(report);
+}
+
+TEST_F(UbnReport, SaysSoWhenNothingWasRemovedAndWhenNothingWasClaimed) {
+    CheckedContest contest;
+    CheckSubmitted({{"K2B.log", LogText("K2B", {Qso("14025", kDay, "1301", "K2B", "BOB 1", "K1A", "ANN 11")})},
+                    {"K1A.log", LogText("K1A", {Qso("14025", kDay, "1300", "K1A", "ANN 11", "K2B", "BOB 1")})}},
+                   contest);
+    const std::vector<std::string> report = Lines(UbnReports(contest).Report(0));
+    EXPECT_NE(std::find(report.begin(), report.end(), "No QSO was removed or flagged."), report.end());
+    EXPECT_EQ(report[1], "Checked score: 0; claimed: none (the log has no CLAIMED-SCORE)");
+    EXPECT_EQ(report.back(), "  Claimed score:         none (the log has no CLAIMED-SCORE)");
+}
+
+TEST(UbnFileName, TheCallWithEachSlashAsADash) {
+    const struct {
+        const char *call, *file;
+    } cases[] = {{"K1A", "K1A.txt"}, {"VE8/K9TOR/MM", "VE8-K9TOR-MM.txt"}, {"PJ4/W1ABCD/P", "PJ4-W1ABCD-P.txt"}};
+    for (const auto& c : cases) EXPECT_EQ(UbnFileName(c.call), c.file);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# check-logs end to end under Wine, through the registered torvane.dll: whole contests written by
+# examples/make_contest.py (two seeds) checked row by row against the results it worked out from
+# the checking rules alone (results.csv exactly, every report's lines against ubn.csv, rejected.txt);
+# a small contest made here with one QSO of every kind, whose reports must read as written below;
+# the logs left out and why; a second check into the same folder; the wrong command lines and the
+# unregistered module.
+#   check_logs_test.sh BIN_DIR   (inside cmake/wine-session.sh)
+set -uo pipefail
+: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+bin=$(cd "$1" && pwd)
+out="$bin/check_logs_test"
+rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+declare -A shown
+# expect_line FILE TEXT: FILE holds TEXT as a whole line. The file is shown with its first miss.
+expect_line() {
+    grep -qxF -- "$2" "$1" && return
+    fail "$1 has no line [$2]"
+    if [ -z "${shown[$1]:-}" ]; then
+        shown[$1]=1
+        sed 's/^/    | /' "$1" | head -60 >&2
+    fi
+}
+expect_rc() {  # expect_rc WHAT EXPECTED ACTUAL
+    [ "$2" = "$3" ] || fail "$1: exit code $3, expected $2"
+}
+# check NAME ARGS...: runs check-logs with stdout in NAME.out, stderr in NAME.err; sets rc.
+check() {
+    local name=$1
+    shift
+    wine "$bin/check-logs.exe" "$@" >"$name.out.crlf" 2>"$name.err.crlf"
+    rc=$?
+    tr -d '\r' <"$name.out.crlf" >"$name.out"
+    tr -d '\r' <"$name.err.crlf" >"$name.err"
+}
+# regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
+regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
+report_file() { echo "$1/ubn/${2//\//-}.txt"; }  # report_file OUTDIR CALL
+
+# compare_with_expected OUTDIR EXPECTED: what check-logs wrote against what make_contest.py worked out.
+compare_with_expected() {
+    local dir=$1 expected=$2
+    # results.csv, byte for byte; the rows that differ are shown.
+    if ! cmp -s "$dir/results.csv" "$expected/results.csv"; then
+        fail "$dir/results.csv differs from $expected/results.csv (< check-logs, > expected):"
+        diff "$dir/results.csv" "$expected/results.csv" | grep '^[<>]' | head -20 >&2
+    fi
+    # A report for every log checked and for no other; each line the report lists with its kind,
+    # against ubn.csv; each report's checked score, against results.csv.
+    local calls call file score
+    calls=$(tail -n +2 "$expected/results.csv" | cut -d, -f1)
+    for call in $calls; do
+        file=$(report_file "$dir" "$call")
+        [ -f "$file" ] || { fail "no report $file"; continue; }
+        sed -nE "s/^ +([0-9]+) ([DNBXU]) ([^ ]+) .*/$(printf '%s' "$call" | sed 's|/|\\/|g'),\\1,\\2,\\3/p" "$file"
+        score=$(sed -n 's/^  Checked score: *//p' "$file")
+        [ "$score" = "$(grep "^$call," "$expected/results.csv" | cut -d, -f12)" ] ||
+            fail "$file: checked score [$score], results.csv says $(grep "^$call," "$expected/results.csv")"
+    done | LC_ALL=C sort -t, -k1,1 -k2,2n >"$dir.got-ubn.csv"
+    tail -n +2 "$expected/ubn.csv" | LC_ALL=C sort -t, -k1,1 -k2,2n >"$dir.want-ubn.csv"
+    if ! cmp -s "$dir.got-ubn.csv" "$dir.want-ubn.csv"; then
+        fail "$dir: the reports' lines differ from $expected/ubn.csv (< reports, > expected):"
+        diff "$dir.got-ubn.csv" "$dir.want-ubn.csv" | grep '^[<>]' | head -20 >&2
+    fi
+    local reports
+    reports=$(find "$dir/ubn" -type f | wc -l)
+    [ "$reports" = "$(echo "$calls" | wc -w)" ] || fail "$dir/ubn holds $reports files for $(echo "$calls" | wc -w) logs"
+    # rejected.txt: file, call and reason code of each log left out, in file order.
+    if ! diff <(grep -v '^#' "$dir/rejected.txt" | cut -d' ' -f1-3) <(grep -v '^#' "$expected/rejected.txt") >"$dir.rejected.diff"; then
+        fail "$dir/rejected.txt differs from $expected/rejected.txt (< check-logs, > expected):"
+        cat "$dir.rejected.diff" >&2
+    fi
+}
+
+# --- Not registered: a clear message and exit code 3, then registration through regsvr32.
+mkdir -p empty_logs
+regsvr32 /u
+expect_rc "regsvr32 /u torvane.dll" 0 $?
+check unregistered empty_logs --out unregistered
+expect_rc "unregistered module" 3 "$rc"
+grep -q "not registered" unregistered.err || fail "no 'not registered' message: $(cat unregistered.err)"
+regsvr32
+expect_rc "regsvr32 torvane.dll" 0 $?
+
+# --- Generated contests, checked row by row.
+for seed in 20261216 7; do
+    /usr/bin/python3 "$root/examples/make_contest.py" --out "seed$seed" --seed "$seed" 2>"seed$seed.generator" ||
+        fail "make_contest.py --seed $seed failed: $(cat "seed$seed.generator")"
+    check "seed$seed" "seed$seed/logs" --out "seed$seed/out"
+    expect_rc "contest of seed $seed" 0 "$rc"
+    [ -s "seed$seed.err" ] && fail "seed $seed gave messages: $(cat "seed$seed.err")"
+    compare_with_expected "seed$seed/out" "seed$seed/expected"
+done
+
+# --- A second check into the same folder: the reports of the first are gone, not mixed in.
+check again seed7/logs --out seed20261216/out
+expect_rc "second check into one folder" 0 "$rc"
+compare_with_expected seed20261216/out seed7/expected
+[ "$(ls seed20261216/out)" = "$(printf 'rejected.txt\nresults.csv\nubn')" ] ||
+    fail "seed20261216/out holds more than the three outputs: $(ls seed20261216/out)"
+
+# --- A small contest with one QSO of every kind, and the logs that cannot be used.
+mkdir -p small/logs small/logs/broken.log
+qso() { printf 'QSO: %5s CW %s %s %-4s %-4s %-4s %-14s %-4s %s\n' "$@"; }  # freq date time from name nr call name nr
+header() { printf 'START-OF-LOG: 3.0\nCALLSIGN: %s\nCONTEST: %s\n' "$1" "${2:-DRAVIK-TORVANE}"; }
+{
+    header K1A
+    echo "CLAIMED-SCORE: 99"
+    qso 14025 2026-12-16 1300 K1A ANN 11 K2B BOB 0357 # 5 kept
+    qso 14030 2026-12-16 1310 K1A ANN 11 K2B BOB 0357 # 6 dupe
+    qso 7025 2026-12-16 1320 K1A ANN 11 K2B BOB 0357  # 7 not in log: K2B has it 30 minutes later
+    qso 21025 2026-12-16 1330 K1A ANN 11 K2B BOB 0357 # 8 not in log: K2B has it on 40M only
+    qso 14035 2026-12-16 1340 K1A ANN 11 K1A ANN 11   # 9 not in log: our own call
+    qso 14040 2026-12-16 1400 K1A ANN 11 K2X BOB 0357 # 10 busted call: K2B logged us at 1401
+    qso 14045 2026-12-16 1410 K1A ANN 11 K3C CAL 34   # 11 busted exchange: K3C sent CAL 33
+    qso 14050 2026-12-16 1420 K1A ANN 11 K9Z ZED 99   # 12 unique: K9Z's own log is another contest's
+    qso 14050 2026-12-16 1430 K1A ANN 11 W1ABCDEFGHIJKL ZED 99    # 13 bad: call too long
+    qso 14055 2026-12-16 1440 K1A ANN 11 K3C BARTHOLOMEWJONES 33  # 14 bad: name too long
+    qso 10105 2026-12-17 0005 K1A ANN 11 K3C CAL 33   # 15 kept, on no contest band, the next day
+    echo "X-QSO: 14060 CW 2026-12-16 1450 K1A ANN 11 K4D DAN 44"
+    echo "END-OF-LOG:"
+} >small/logs/K1A.log
+{
+    header K2B
+    qso 14025 2026-12-16 1301 K2B BOB 0357 K1A ANN 11 # 4 kept
+    qso 7025 2026-12-16 1350 K2B BOB 0357 K1A ANN 11  # 5 not in log: K1A has it 30 minutes earlier
+    qso 14040 2026-12-16 1401 K2B BOB 0357 K1A ANN 11 # 6 dupe
+    echo "END-OF-LOG:"
+} >small/logs/K2B.log
+{
+    header k3c
+    echo "CLAIMED-SCORE: 1"
+    qso 14045 2026-12-16 1411 k3c cal 33 k1a ann 11
+    qso 18100 2026-12-17 0007 k3c cal 33 k1a ann 11
+    echo "END-OF-LOG:"
+} | sed 's/$/\r/' >small/logs/K3C.log
+# Logs left out, each of which would change K1A's verdicts if it took part.
+{
+    header K9Z DRAVIK-SPRINT
+    qso 14050 2026-12-16 1421 K9Z ZED 99 K1A ANN 11
+} >small/logs/other.log
+for copy in 1 2; do
+    {
+        header W7T
+        qso 14050 2026-12-16 1425 W7T TED 7 K9Z ZED 99
+    } >"small/logs/twice$copy.log"
+done
+{
+    header W6E
+    echo "QSO: 14050 CW 2026-12-16 1425 W6E EVE 6 K9Z ZED"
+} >small/logs/empty.log
+printf 'START-OF-LOG: 3.0\nCALLSIGN: W8N\nQSO: 14050 CW 2026-12-16 1425 W8N NAT 8 K9Z ZED 99\n' >small/logs/nocontest.log
+check small small/logs --out small/out
+expect_rc "small contest" 0 "$rc"
+expect_line small.out "Checked 3 of 9 logs in small/logs (6 left out), 14 QSO lines"
+cat >small/results.want <<'EOF'
+call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,checked_mults,checked_score
+K1A,99,9,1,3,1,1,1,3,2,3,6
+K2B,,3,1,1,0,0,0,1,1,1,1
+K3C,1,2,0,0,0,0,0,2,1,1,1
+EOF
+cmp -s small/out/results.csv small/results.want ||
+    fail "small/out/results.csv (< check-logs, > by hand): $(diff small/out/results.csv small/results.want)"
+
+k1a=small/out/ubn/K1A.txt
+while IFS= read -r line; do expect_line "$k1a" "$line"; done <<'EOF'
+Dravik Torvane log check of K1A (K1A.log)
+Checked score: 6; claimed: 99
+Lines skipped because they could not be read (2):
+  K1A.log:13: bad QSO line: call sign 'W1ABCDEFGHIJKL' is longer than 13 characters
+  K1A.log:14: bad QSO line: received NAME 'BARTHOLOMEWJONES' is longer than 14 characters
+QSOs removed or flagged (7), by line of the log:
+   6 D K2B — again on 20M, first worked at line 5
+   7 N K2B — not in K2B's log within 10 minutes; K2B logged you on 40M at 1350, 30 minutes after your 1320
+   8 N K2B — not in K2B's log on 15M; K2B logged you on 40M at 1350
+   9 N K1A — that is your own call
+  10 B K2X BOB 0357 — K2X sent no log; K2B, one character different, logged you at 1401 on 20M
+  11 X K3C CAL 34 — K3C sent CAL 33 (their log: 1411 on 20M)
+  12 U K9Z ZED 99 — K9Z sent no log, and no other log has K9Z; counted
+  QSO lines read:        9 (and 2 bad lines skipped)
+  X-QSO lines, ignored:  1
+  Dupes (D):             1
+  Not in log (N):        3
+  Busted calls (B):      1
+  Busted exchanges (X):  1
+  QSOs kept:             3, 1 of them unique (U)
+  Checked points:        2
+  Multipliers:           3
+  Checked score:         6
+  Claimed score:         99
+EOF
+# Kept QSOs are not listed.
+grep -qE '^ +(5|15) ' "$k1a" && fail "$k1a lists a kept QSO: $(grep -E '^ +(5|15) ' "$k1a")"
+expect_line small/out/ubn/K2B.txt "  5 N K1A — not in K1A's log within 10 minutes; K1A logged you on 40M at 1320, 30 minutes before your 1350"
+expect_line small/out/ubn/K2B.txt "  6 D K1A — again on 20M, first worked at line 4"
+expect_line small/out/ubn/K2B.txt "  Claimed score:         none (the log has no CLAIMED-SCORE)"
+expect_line small/out/ubn/K3C.txt "No QSO was removed or flagged."
+[ "$(ls small/out/ubn)" = "$(printf 'K1A.txt\nK2B.txt\nK3C.txt')" ] || fail "small/out/ubn holds: $(ls small/out/ubn)"
+while IFS= read -r line; do expect_line small/out/rejected.txt "$line"; done <<'EOF'
+empty.log W6E no-qso — none of its QSO lines could be read (1 bad line, the first at line 4: bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 9)
+nocontest.log W8N other-contest — the log has no CONTEST: line; this check takes DRAVIK-TORVANE logs
+other.log K9Z other-contest — the log is for another contest: CONTEST: DRAVIK-SPRINT (line 3), this check takes DRAVIK-TORVANE logs
+twice1.log W7T same-call — W7T sent more than one log (also twice2.log); none of them is checked
+twice2.log W7T same-call — W7T sent more than one log (also twice1.log); none of them is checked
+EOF
+grep -q '^broken.log - unreadable — the file cannot be read (.\+)$' small/out/rejected.txt ||
+    fail "broken.log (a folder) not rejected as unreadable: $(cat small/out/rejected.txt)"
+[ "$(grep -vc '^#' small/out/rejected.txt)" = 6 ] || fail "small/out/rejected.txt: $(cat small/out/rejected.txt)"
+
+# --- Wrong command lines and folders that cannot be used.
+while IFS='|' read -r status what args; do
+    # shellcheck disable=SC2086
+    check usage $args
+    expect_rc "$what" "$status" "$rc"
+done <<'EOF'
+2|no arguments|
+2|no --out|small/logs
+2|an unknown option|small/logs --out x --fast
+1|no such log folder|no-such-folder --out x
+1|an output folder that is a file|small/logs --out small/results.want
+EOF
+check help --help
+expect_rc "--help" 0 "$rc"
+grep -q "^usage: check-logs LOGDIR --out OUTDIR" help.out || fail "no usage in --help: $(cat help.out)"
+check missing no-such-folder --out x
+expect_line missing.err "check-logs: no-such-folder: no such folder"
+
+if [ $failures -ne 0 ]; then
+    echo "check_logs_test: $failures failures" >&2
+    exit 1
+fi
+echo "check_logs_test: all checks passed"
