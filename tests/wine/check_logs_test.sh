@@ -71,8 +71,12 @@ compare_with_expected() {
         diff "$dir.got-ubn.csv" "$dir.want-ubn.csv" | grep '^[<>]' | head -20 >&2
     fi
     local reports
-    reports=$(find "$dir/ubn" -type f | wc -l)
-    [ "$reports" = "$(echo "$calls" | wc -w)" ] || fail "$dir/ubn holds $reports files for $(echo "$calls" | wc -w) logs"
+    reports=$(find "$dir/ubn" -type f -name '*.txt' | wc -l)
+    [ "$reports" = "$(echo "$calls" | wc -w)" ] || fail "$dir/ubn holds $reports reports for $(echo "$calls" | wc -w) logs"
+    local pages
+    pages=$(find "$dir/ubn" -type f -name '*.html' | wc -l)
+    [ "$pages" = "$reports" ] || fail "$dir/ubn holds $pages pages for $reports reports"
+    [ "$((pages + reports))" = "$(find "$dir/ubn" -type f | wc -l)" ] || fail "$dir/ubn holds other files: $(ls "$dir/ubn")"
     # rejected.txt: file, call and reason code of each log left out, in file order.
     if ! diff <(grep -v '^#' "$dir/rejected.txt" | cut -d' ' -f1-3) <(grep -v '^#' "$expected/rejected.txt") >"$dir.rejected.diff"; then
         fail "$dir/rejected.txt differs from $expected/rejected.txt (< check-logs, > expected):"
@@ -104,8 +108,8 @@ done
 check again seed7/logs --out seed20261216/out
 expect_rc "second check into one folder" 0 "$rc"
 compare_with_expected seed20261216/out seed7/expected
-[ "$(ls seed20261216/out)" = "$(printf 'rejected.txt\nresults.csv\nubn')" ] ||
-    fail "seed20261216/out holds more than the three outputs: $(ls seed20261216/out)"
+[ "$(ls seed20261216/out)" = "$(printf 'rejected.txt\nresults.csv\nresults.html\nubn')" ] ||
+    fail "seed20261216/out holds more than the outputs: $(ls seed20261216/out)"
 
 # --- A small contest with one QSO of every kind, and the logs that cannot be used.
 mkdir -p small/logs small/logs/broken.log
@@ -203,7 +207,8 @@ expect_line small/out/ubn/K2B.txt "  5 N K1A — not in K1A's log within 10 minu
 expect_line small/out/ubn/K2B.txt "  6 D K1A — again on 20M, first worked at line 4"
 expect_line small/out/ubn/K2B.txt "  Claimed score:         none (the log has no CLAIMED-SCORE)"
 expect_line small/out/ubn/K3C.txt "No QSO was removed or flagged."
-[ "$(ls small/out/ubn)" = "$(printf 'K1A.txt\nK2B.txt\nK3C.txt')" ] || fail "small/out/ubn holds: $(ls small/out/ubn)"
+[ "$(ls small/out/ubn)" = "$(printf 'K1A.html\nK1A.txt\nK2B.html\nK2B.txt\nK3C.html\nK3C.txt')" ] ||
+    fail "small/out/ubn holds: $(ls small/out/ubn)"
 while IFS= read -r line; do expect_line small/out/rejected.txt "$line"; done <<'EOF'
 empty.log W6E no-qso — none of its QSO lines could be read (1 bad line, the first at line 4: bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 9)
 nocontest.log W8N other-contest — the log has no CONTEST: line; this check takes DRAVIK-TORVANE logs
