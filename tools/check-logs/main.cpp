@@ -307,16 +307,22 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
 
     // The same results as pages: each log's beside its report, results.html beside results.csv.
     const html::ResultsPage pages = ResultsPageOf(contest, UbnReports(contest));
-    for (const html::ResultEntry& entry : pages.entries) {
-        if (!folder.Write(CallPageFileName(entry), html::CallPageHtml(pages, entry), error)) {
+    std::vector<std::string> callPages(pages.entries.size());
+    ParallelFor(callPages.size(), [&](std::size_t i) { callPages[i] = html::CallPageHtml(pages, pages.entries[i]); });
+    const std::string resultsPage = html::ResultsPageHtml(pages);
+    times.Done("pages composed", std::to_string(callPages.size() + 1) + " pages");
+    for (std::size_t i = 0; i < callPages.size(); ++i) {
+        if (!folder.Write(CallPageFileName(pages.entries[i]), callPages[i], error)) {
             std::fprintf(stderr, "check-logs: %s\n", error.c_str());
             return kFailed;
         }
+        std::string().swap(callPages[i]);
     }
+    times.Done("pages written");
     if (!folder.Commit(error) ||
         !ReplaceFileContents(PathIn(options.outFolder, "rejected.txt"), RejectedList(contest), error) ||
         !ReplaceFileContents(PathIn(options.outFolder, "results.csv"), ResultsCsv(contest), error) ||
-        !ReplaceFileContents(PathIn(options.outFolder, "results.html"), html::ResultsPageHtml(pages), error)) {
+        !ReplaceFileContents(PathIn(options.outFolder, "results.html"), resultsPage, error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
