@@ -23,6 +23,8 @@
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/replace_file.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -200,6 +202,7 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
     Scored scored;
     std::atomic<std::size_t> scoredLogs{0};  // taking[0, scoredLogs) have their totals
     std::atomic<bool> replayEnded{false};
+    std::atomic<bool> stop{false};  // a report could not be written: the other stages end too
     std::string replayError;
     std::thread replayer([&] {
         const Clock::time_point start = Clock::now();
@@ -210,7 +213,7 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
                 ModuleReplay module;
                 bool notRegistered = false;
                 if (module.Open(replayError, notRegistered))
-                    for (std::size_t k = 0; k < count; ++k) {
+                    for (std::size_t k = 0; k < count && !stop.load(); ++k) {
                         ContestEntry& entry = contest.entries[taking[k]];
                         if (!module.Score(entry, contest.verdicts[taking[k]], entry.checked, replayError)) {
                             replayError = entry.fileName + ": " + replayError;
@@ -230,9 +233,8 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
     std::unique_ptr<std::atomic<bool>[]> composed(new std::atomic<bool>[count]);
     for (std::size_t k = 0; k < count; ++k) composed[k].store(false);
     std::atomic<std::size_t> nextToCompose{0};
-    std::atomic<bool> stop{false};
     const auto compose = [&] {
-        for (std::size_t k = nextToCompose++; k < count; k = nextToCompose++) {
+        for (std::size_t k = nextToCompose++; k < count && !stop.load(); k = nextToCompose++) {
             WaitUntil(
                 [&] { return scoredLogs.load(std::memory_order_acquire) > k || replayEnded.load() || stop.load(); });
             if (scoredLogs.load(std::memory_order_acquire) <= k) return;  // the replay stopped short
@@ -342,6 +344,9 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
 int main(int argc, char** argv) {
     Options options;
     int exitCode = kChecked;
+    // Unix line ends on every console and pipe, as the reports have them.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     if (!ParseOptions(argc, argv, options, exitCode)) return exitCode;
     KeepThisThreadOnStartCpus();
 

@@ -144,16 +144,13 @@ std::string UbnReports::Report(std::size_t index) const {
     } else {
         AppendLine(text, "\nQSOs removed or flagged (%d), by line of the log:", static_cast<int>(listed));
         AppendLine(text, "  D  dupe: worked before on the same band; not counted");
-        AppendLine(text,
-                   "  N  not in log: the other station's log has no QSO with you on that band within %d "
-                   "minutes, or it is your own call; removed",
+        AppendLine(text, "  N  not in log: the other station's log has no QSO with you on that band within %d minutes,",
                    static_cast<int>(kMatchWindowMinutes));
+        AppendLine(text, "     or the call is your own; removed");
+        AppendLine(text, "  B  busted call: that call sent no log, but a call one character different logged you");
+        AppendLine(text, "     then; removed");
         AppendLine(text,
-                   "  B  busted call: that call sent no log, but a call one character different logged "
-                   "you then; removed");
-        AppendLine(text,
-                   "  X  busted exchange: the other station sent another name or number than you logged; "
-                   "removed");
+                   "  X  busted exchange: the other station sent another name or number than you logged; removed");
         AppendLine(text, "  U  unique: that call sent no log, and no other log has it; counted");
         text += '\n';
         const int width = static_cast<int>(std::to_string(entry.submitted.qsos.back().line).size());
