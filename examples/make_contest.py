@@ -35,6 +35,8 @@ import random
 import sys
 import time
 
+from make_sample import BANDS  # band name, lower and upper edge in kHz (both inclusive), share of the QSOs
+
 CONTEST = "DRAVIK-TORVANE"
 OTHER_CONTEST = "DRAVIK-SPRINT"
 START = datetime.datetime(2026, 12, 16, 13, 0)
@@ -47,15 +49,6 @@ QSO_FIELDS = 10       # after "QSO:"; one more with a transmitter id
 EVENTS_PER_STATION = 44
 MIN_STATIONS = 24
 
-# Band name, lower and upper edge in kHz (both inclusive), share of the QSOs.
-BANDS = [
-    ("160M", 1800, 2000, 8),
-    ("80M", 3500, 4000, 17),
-    ("40M", 7000, 7300, 22),
-    ("20M", 14000, 14350, 25),
-    ("15M", 21000, 21450, 16),
-    ("10M", 28000, 29700, 12),
-]
 OFF = len(BANDS)  # every frequency on no contest band: one band of its own
 OFF_BAND_FREQUENCIES = ["10105", "10120", "18085", "18100", "24915", "50"]
 BAND_WEIGHTS = [share for *_, share in BANDS]

@@ -180,6 +180,12 @@ html::ScoreLogPage ShortLogWithWrongClaim() {
     page.operatorName = "";
     page.category = "SINGLE-OP ALL QRP CW";
     page.logPath = "logs/ve3qrp-p.log";
+    // A log with nothing to list: its dupes go from the band rows too, so that the rows and the
+    // empty lists tell the same story.
+    for (html::BandRow& row : page.bands) {
+        row.qsos -= row.dupes;
+        row.dupes = 0;
+    }
     page.dupes.clear();
     page.warnings.clear();
     page.fillInDifferences.clear();

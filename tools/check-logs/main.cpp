@@ -20,12 +20,13 @@
 #include "tools/check-logs/results_file.h"
 #include "tools/check-logs/results_pages.h"
 #include "tools/check-logs/ubn_report.h"
+#include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/command_line.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/replace_file.h"
 
 #include <fcntl.h>
 #include <io.h>
-#include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -47,14 +48,10 @@ enum ExitCode {
 
 const char kUsageLine[] = "usage: check-logs LOGDIR --out OUTDIR [--timings]\n";
 const char kExitCodes[] =
-    "Writes OUTDIR/results.csv, OUTDIR/ubn/CALL.txt for every log checked and OUTDIR/rejected.txt.\n"
+    "Writes OUTDIR/results.csv and results.html, OUTDIR/ubn/CALL.txt and CALL.html for every log checked\n"
+    "and OUTDIR/rejected.txt.\n"
     "Exit codes: 0 checked, 1 the log folder cannot be listed or an output not written, 2 usage,\n"
     "3 the module cannot be used.";
-
-class UsageFormatter final : public CLI::Formatter {
-public:
-    std::string make_usage(const CLI::App*, std::string) const override { return kUsageLine; }
-};
 
 struct Options {
     std::string logFolder, outFolder;
@@ -65,9 +62,7 @@ struct Options {
 bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
     CLI::App app("Cross-checks every Cabrillo log in LOGDIR and scores each through the registered contest module.",
                  "check-logs");
-    app.formatter(std::make_shared<UsageFormatter>());
     app.footer(kExitCodes);
-    app.allow_windows_style_options(false);  // a path may start with a slash
     app.add_option("LOGDIR", options.logFolder, "the folder of submitted logs, every *.log in it")
         ->required()
         ->type_name("");
@@ -75,26 +70,7 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
         ->required()
         ->type_name("OUTDIR");
     app.add_flag("--timings", options.timings, "print how long each phase took, on stderr");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::fputs(app.help().c_str(), stdout);
-        exitCode = kChecked;
-        return false;
-    } catch (const CLI::ParseError& error) {
-        std::fprintf(stderr, "%scheck-logs: %s (--help tells more)\n", kUsageLine, error.what());
-        exitCode = kUsage;
-        return false;
-    }
-    return true;
-}
-
-// "Dravik Torvane" is written DRAVIK-TORVANE in a log's CONTEST tag.
-std::string CabrilloContestName(const char* displayName) {
-    std::string name;
-    for (const char* c = displayName; *c != '\0'; ++c)
-        name += *c == ' ' ? '-' : static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c);
-    return name;
+    return ParseCommandLine(app, kUsageLine, argc, argv, exitCode);
 }
 
 using Clock = std::chrono::steady_clock;

@@ -1,7 +1,8 @@
 #include "tools/check-logs/ubn_report.h"
 
+#include "tools/host_side/append_formatted.h"
+
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,14 +23,10 @@ std::string Plural(long count, const char* one, const char* more) {
     return std::to_string(count) + " " + (count == 1 ? one : more);
 }
 
-void AppendLine(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void AppendLine(std::string& text, const char* format, ...) {
-    char line[512];
-    va_list arguments;
-    va_start(arguments, format);
-    const int length = std::vsnprintf(line, sizeof line, format, arguments);
-    va_end(arguments);
-    if (length > 0) text.append(line, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof line - 1));
+// A line of the report: the formatted text, then its line end.
+template <typename... Arguments>
+void AppendLine(std::string& text, const char* format, Arguments... arguments) {
+    AppendFormatted(text, format, arguments...);
     text += '\n';
 }
 

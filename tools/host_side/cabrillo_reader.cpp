@@ -307,6 +307,13 @@ void ReadLines(CabrilloLog& log) {
 
 }  // namespace
 
+std::string CabrilloContestName(const char* displayName) {
+    std::string name;
+    for (const char* c = displayName; *c != '\0'; ++c)
+        name += *c == ' ' ? '-' : static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c);
+    return name;
+}
+
 void ParseCabrillo(std::string_view text, CabrilloLog& log) {
     log.text.assign(text.begin(), text.end());
     ReadLines(log);

@@ -1,11 +1,11 @@
 #include "tools/host_side/log_sheet_writer.h"
 
 #include "host/guids.h"
+#include "tools/host_side/append_formatted.h"
 #include "tools/host_side/com_ptr.h"
 #include "tools/host_side/replace_file.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -92,13 +92,9 @@ public:
     }
 
 private:
-    void Append(const char* format, ...) {
-        char line[512];
-        va_list arguments;
-        va_start(arguments, format);
-        const int length = std::vsnprintf(line, sizeof line, format, arguments);
-        va_end(arguments);
-        if (length > 0) sheet_.append(line, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof line - 1));
+    template <typename... Arguments>
+    void Append(const char* format, Arguments... arguments) {
+        AppendFormatted(sheet_, format, arguments...);
     }
 
     // The host's own columns come first, the module's after them, a dupe's mark last.

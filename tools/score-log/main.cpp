@@ -19,7 +19,7 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <CLI/CLI.hpp>
+#include "tools/host_side/command_line.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,21 +44,13 @@ const char kExitCodes[] =
     "Exit codes: 0 scored, 4 scored with warnings (listed at the end of the report), 1 the log cannot be\n"
     "used (or an output file not written), 2 usage, 3 the module cannot be used.";
 
-// CLI11's help with our one-line usage, which also opens every message about a wrong command line.
-class UsageFormatter final : public CLI::Formatter {
-public:
-    std::string make_usage(const CLI::App*, std::string) const override { return kUsageLine; }
-};
-
 struct Options {
     std::string logPath, statePath, sheetPath, jsonPath, htmlPath;
     bool setup = false, showMults = false, allDifferences = false;
 };
 
 void DescribeOptions(CLI::App& app, Options& options) {
-    app.formatter(std::make_shared<UsageFormatter>());
     app.footer(kExitCodes);
-    app.allow_windows_style_options(false);  // a log path may start with a slash
     app.add_option("LOG", options.logPath, "the Cabrillo log to score")->required()->type_name("");
     app.add_option("--state", options.statePath, "keep the operator's name and number in this structured-storage file")
         ->type_name("FILE");
@@ -75,18 +67,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
 bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
     CLI::App app("Scores the Cabrillo log LOG through the registered contest module, as Karvel does.", "score-log");
     DescribeOptions(app, options);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::fputs(app.help().c_str(), stdout);
-        exitCode = kScored;
-        return false;
-    } catch (const CLI::ParseError& error) {
-        std::fprintf(stderr, "%sscore-log: %s (--help tells more)\n", kUsageLine, error.what());
-        exitCode = kUsage;
-        return false;
-    }
-    return true;
+    return ParseCommandLine(app, kUsageLine, argc, argv, exitCode);
 }
 
 // Outputs replace their files: one that names the log, or the other output, would destroy what
@@ -130,22 +111,6 @@ void SetUpStandardStreams() {
 void ReportProblems(const std::string& path, const std::vector<CabrilloProblem>& problems) {
     for (const CabrilloProblem& problem : problems)
         std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), problem.line, problem.message.c_str());
-}
-
-// "Dravik Torvane" is written DRAVIK-TORVANE in a log's CONTEST tag.
-std::string CabrilloContestName(const char* displayName) {
-    std::string name;
-    for (const char* c = displayName; *c != '\0'; ++c)
-        name += *c == ' ' ? '-' : static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-    return name;
-}
-
-std::string SentColumn(IContestReport* report, int column) {
-    char text[kColumnTextSize] = "";
-    report->FormatSentColumn(nullptr, column, text);
-    std::string trimmed(text);
-    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-    return trimmed;
 }
 
 BOOL CALLBACK FindVisibleWindowOfProcess(HWND window, LPARAM found) {
@@ -234,8 +199,8 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.operatorFullName = log.name;
     summary.categories = log.categories;
     summary.contestName = displayName;
-    summary.operatorName = SentColumn(report.Get(), 1);
-    summary.operatorNumber = SentColumn(report.Get(), 2);
+    summary.operatorName = operatorSetup.name;
+    summary.operatorNumber = operatorSetup.number;
     summary.operatorHow = operatorSetup.how;
     summary.replay = &replay;
     summary.bands = BandRows(replay, display);
