@@ -1,6 +1,6 @@
 // Where check-logs' threads run. Under Wine every open, read, write and close of a file is a
 // request to the Wine server, a process of its own; when the server and the thread that asks run on
-// one CPU the request costs a switch on that CPU, about a tenth of what waking an idle CPU costs
+// one CPU the request costs a switch on that CPU, about an eighth of what waking an idle CPU costs
 // (measured on our KVM machines, bench/README.md). ./run check therefore starts the server and
 // check-logs on one CPU. The thread that does the file work stays on the CPUs the program was
 // started on; the threads that only compute are let onto every CPU.

@@ -94,7 +94,7 @@ struct WorkedLine {
     std::int64_t minute;
     int worked, band;
     int qso;
-    int sent;  // into the log's distinct sent exchanges
+    int sent;  // into the log's sent exchanges
 };
 
 bool Before(const WorkedLine& a, const WorkedLine& b) {
@@ -142,7 +142,7 @@ struct LogIndex {
     std::vector<int> worked;       // by line: the worked call's number
     std::vector<int> firstOnBand;  // by line: the log's first line with the call on the band
     std::vector<WorkedLine> byCall;
-    std::vector<std::pair<std::string_view, std::string_view>> sent;  // its distinct sent exchanges
+    std::vector<std::pair<std::string_view, std::string_view>> sent;  // its sent exchanges, as they change
 };
 
 // The matching as joins over two kinds of index: each log's own lines by (call worked, band), for
@@ -191,14 +191,11 @@ private:
         index.byCall.resize(count);
         for (std::size_t qso = 0; qso < count; ++qso) {
             const QsoLine& line = log.qsos[qso];
-            int sent = static_cast<int>(index.sent.size()) - 1;  // a log sends one exchange, or a few
-            while (sent >= 0 &&
-                   !(index.sent[sent].first == line.sentName && index.sent[sent].second == line.sentNumber))
-                --sent;
-            if (sent < 0) {
-                sent = static_cast<int>(index.sent.size());
+            // A log sends one exchange line after line: a new entry only where it changes.
+            if (index.sent.empty() || index.sent.back().first != line.sentName ||
+                index.sent.back().second != line.sentNumber)
                 index.sent.emplace_back(line.sentName, line.sentNumber);
-            }
+            const int sent = static_cast<int>(index.sent.size()) - 1;
             index.byCall[qso] = {line.minute, index.worked[qso], line.band, static_cast<int>(qso), sent};
         }
         std::sort(index.byCall.begin(), index.byCall.end(),

@@ -60,8 +60,9 @@ struct QsoVerdict {
 
 // One vector per input log, in input order, one verdict per QSO line; a rejected log's is empty.
 // The logs that take part have distinct calls: two logs from one call are the caller's to reject.
-// Matching is a hash join on (log, worked call, band) with the time window, never a scan of the
-// other logs. The result refers to lines by index only.
+// Matching is a join on (log, worked call, band) with the time window, through each log's own lines
+// sorted by (worked call, band, time) and every line indexed by its worked call; never a scan of
+// the other logs. The work is spread over every core. The result refers to lines by index only.
 std::vector<std::vector<QsoVerdict>> CrossCheck(const std::vector<SubmittedLog>& logs);
 
 // One character changed, added or left out. Equal calls are no edit apart; two neighbours

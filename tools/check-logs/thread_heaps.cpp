@@ -1,9 +1,9 @@
 // check-logs' allocations, from a few heaps instead of one, each thread keeping to one of them.
-// Under Wine every allocation from the C runtime goes through one heap with one lock; with a dozen
-// threads parsing logs, composing reports and replaying the module, they spent most of their time
-// queueing for it, each wait a wake-up of another CPU (bench/README.md has the figures). A thread
-// takes the heaps in turn as it first allocates; a block is freed into the heap it came from,
-// whichever thread frees it, so blocks move freely between threads.
+// Every allocation from the C runtime goes through one heap with one lock, which the threads that
+// parse logs, compose reports and replay the module take turns at; with a heap per thread the check
+// of a 10,000-station contest took a tenth less time (bench/README.md). A thread takes the heaps in
+// turn as it first allocates; a block is freed into the heap it came from, whichever thread frees
+// it, so blocks move freely between threads.
 #include "platform/com.h"
 
 #include <atomic>
