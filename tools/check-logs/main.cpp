@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -163,12 +164,20 @@ void CrossCheckEntries(CheckedContest& contest) {
 struct Scored {
     int exitCode = kChecked;
     std::string error;
-    double replaySeconds = 0, writeSeconds = 0;
+    double replaySeconds = 0, writeSeconds = 0, resultsPageSeconds = 0;
+    std::string resultsPage;  // results.html, composed while the last reports were written
 };
 
-// The module's scores, the reports and their files at once, log by log: a thread of its own
-// replays the logs through the module (in an apartment of its own), two threads compose each
-// log's report once it is scored, and this thread writes each report once it is composed.
+// What is written for one log: its report and its page.
+struct LogFiles {
+    std::string report, page;
+};
+
+// The module's scores, the reports and pages and their files at once, log by log: a thread of its
+// own replays the logs through the module (in an apartment of its own), the threads beside it
+// compose each log's report and page once it is scored, and this thread writes them once composed.
+// The composer that composes the last log's files then composes results.html, while this thread
+// still writes.
 Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
     std::vector<std::size_t> taking;
     for (std::size_t i = 0; i < contest.entries.size(); ++i)
@@ -178,7 +187,7 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
     Scored scored;
     std::atomic<std::size_t> scoredLogs{0};  // taking[0, scoredLogs) have their totals
     std::atomic<bool> replayEnded{false};
-    std::atomic<bool> stop{false};  // a report could not be written: the other stages end too
+    std::atomic<bool> stop{false};  // a file could not be written: the other stages end too
     std::string replayError;
     std::thread replayer([&] {
         const Clock::time_point start = Clock::now();
@@ -205,20 +214,33 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
     });
 
     const UbnReports ubnReports(contest);
-    std::vector<std::string> reports(count);
+    html::ResultsPage resultsPage = ResultsPageFrame(contest);
+    resultsPage.entries.resize(count);
+    std::vector<LogFiles> files(count);
     std::unique_ptr<std::atomic<bool>[]> composed(new std::atomic<bool>[count]);
     for (std::size_t k = 0; k < count; ++k) composed[k].store(false);
-    std::atomic<std::size_t> nextToCompose{0};
+    std::atomic<std::size_t> nextToCompose{0}, composedLogs{0};
     const auto compose = [&] {
         for (std::size_t k = nextToCompose++; k < count && !stop.load(); k = nextToCompose++) {
             WaitUntil(
                 [&] { return scoredLogs.load(std::memory_order_acquire) > k || replayEnded.load() || stop.load(); });
             if (scoredLogs.load(std::memory_order_acquire) <= k) return;  // the replay stopped short
-            reports[k] = ubnReports.Report(taking[k]);
+            files[k].report = ubnReports.Report(taking[k]);
+            html::ResultEntry& entry = resultsPage.entries[k];
+            entry = ResultEntryOf(contest, ubnReports, taking[k]);
+            files[k].page = html::CallPageHtml(resultsPage, entry);
             composed[k].store(true, std::memory_order_release);
+            if (++composedLogs == count) {
+                const Clock::time_point start = Clock::now();
+                scored.resultsPage = html::ResultsPageHtml(resultsPage);
+                scored.resultsPageSeconds = SecondsSince(start);
+            }
         }
     };
-    std::thread composers[] = {std::thread(compose), std::thread(compose)};
+    std::vector<std::thread> composers;
+    // The cores beside this thread and the replay's; two at least, so that composing keeps up on a small machine.
+    const unsigned composerCount = std::max(4u, ComputeThreads()) - 2;
+    for (unsigned t = 0; t < composerCount; ++t) composers.emplace_back(compose);
 
     std::string writeError;
     for (std::size_t k = 0; k < count && writeError.empty(); ++k) {
@@ -227,8 +249,9 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
         });
         if (!composed[k].load(std::memory_order_acquire)) break;
         const Clock::time_point start = Clock::now();
-        folder.Write(UbnFileName(contest.entries[taking[k]].call), reports[k], writeError);
-        std::string().swap(reports[k]);
+        if (folder.Write(UbnFileName(contest.entries[taking[k]].call), files[k].report, writeError))
+            folder.Write(CallPageFileName(resultsPage.entries[k]), files[k].page, writeError);
+        files[k] = LogFiles();
         scored.writeSeconds += SecondsSince(start);
     }
     stop.store(true);
@@ -281,26 +304,12 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     }
     times.Done("replay, reports, write",
                std::to_string(taking) + " contest objects in " + Seconds(scored.replaySeconds) + " on their thread, " +
-                   std::to_string(taking) + " reports written in " + Seconds(scored.writeSeconds));
-
-    // The same results as pages: each log's beside its report, results.html beside results.csv.
-    const html::ResultsPage pages = ResultsPageOf(contest, UbnReports(contest));
-    std::vector<std::string> callPages(pages.entries.size());
-    ParallelFor(callPages.size(), [&](std::size_t i) { callPages[i] = html::CallPageHtml(pages, pages.entries[i]); });
-    const std::string resultsPage = html::ResultsPageHtml(pages);
-    times.Done("pages composed", std::to_string(callPages.size() + 1) + " pages");
-    for (std::size_t i = 0; i < callPages.size(); ++i) {
-        if (!folder.Write(CallPageFileName(pages.entries[i]), callPages[i], error)) {
-            std::fprintf(stderr, "check-logs: %s\n", error.c_str());
-            return kFailed;
-        }
-        std::string().swap(callPages[i]);
-    }
-    times.Done("pages written");
+                   std::to_string(taking) + " reports and pages written in " + Seconds(scored.writeSeconds) +
+                   ", results.html composed in " + Seconds(scored.resultsPageSeconds));
     if (!folder.Commit(error) ||
         !ReplaceFileContents(PathIn(options.outFolder, "rejected.txt"), RejectedList(contest), error) ||
         !ReplaceFileContents(PathIn(options.outFolder, "results.csv"), ResultsCsv(contest), error) ||
-        !ReplaceFileContents(PathIn(options.outFolder, "results.html"), resultsPage, error)) {
+        !ReplaceFileContents(PathIn(options.outFolder, "results.html"), scored.resultsPage, error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }

@@ -17,42 +17,42 @@ bool KindOf(Verdict verdict, html::UbnKind& kind) {
 
 }  // namespace
 
-html::ResultsPage ResultsPageOf(const CheckedContest& contest, const UbnReports& reports) {
+html::ResultsPage ResultsPageFrame(const CheckedContest& contest) {
     html::ResultsPage page;
     page.contestName = contest.contestName;
     page.generator =
         "Written by check-logs: every checked score is the contest module's, from the log replayed "
         "with its removed QSOs and dupes not counted.";
-    for (std::size_t index = 0; index < contest.entries.size(); ++index) {
-        const ContestEntry& entry = contest.entries[index];
-        if (!entry.TakesPart()) continue;
-        const std::vector<QsoVerdict>& verdicts = contest.verdicts[index];
-        const VerdictCounts counts = CountVerdicts(verdicts);
-        html::ResultEntry result;
-        html::CheckedLog& log = result.log;
-        log.call = entry.call;
-        log.claimedScore = entry.log.hasClaimedScore ? entry.log.claimedScore : 0;
-        log.qsos = static_cast<long>(entry.submitted.qsos.size());
-        log.dupes = counts.dupes;
-        log.notInLog = counts.notInLog;
-        log.bustedCall = counts.bustedCalls;
-        log.bustedExchange = counts.bustedExchanges;
-        log.unique = counts.uniques;
-        log.checkedQsos = counts.counted;
-        log.checkedPoints = entry.checked.points;
-        log.checkedMults = entry.checked.multipliers;
-        log.checkedScore = entry.checked.score;
-        result.pageHref = html::CallPageHref(entry.call);
-        for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
-            html::UbnKind kind;
-            if (!KindOf(verdicts[qso].verdict, kind)) continue;
-            const QsoLine& line = entry.submitted.qsos[qso];
-            result.ubn.push_back(
-                {kind, line.line, line.call + " " + line.name + " " + line.number, reports.Explain(index, qso)});
-        }
-        page.entries.push_back(std::move(result));
-    }
     return page;
+}
+
+html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports& reports, std::size_t index) {
+    const ContestEntry& entry = contest.entries[index];
+    const std::vector<QsoVerdict>& verdicts = contest.verdicts[index];
+    const VerdictCounts counts = CountVerdicts(verdicts);
+    html::ResultEntry result;
+    html::CheckedLog& log = result.log;
+    log.call = entry.call;
+    log.claimedScore = entry.log.hasClaimedScore ? entry.log.claimedScore : 0;
+    log.qsos = static_cast<long>(entry.submitted.qsos.size());
+    log.dupes = counts.dupes;
+    log.notInLog = counts.notInLog;
+    log.bustedCall = counts.bustedCalls;
+    log.bustedExchange = counts.bustedExchanges;
+    log.unique = counts.uniques;
+    log.checkedQsos = counts.counted;
+    log.checkedPoints = entry.checked.points;
+    log.checkedMults = entry.checked.multipliers;
+    log.checkedScore = entry.checked.score;
+    result.pageHref = html::CallPageHref(entry.call);
+    for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
+        html::UbnKind kind;
+        if (!KindOf(verdicts[qso].verdict, kind)) continue;
+        const QsoLine& line = entry.submitted.qsos[qso];
+        result.ubn.push_back(
+            {kind, line.line, line.call + " " + line.name + " " + line.number, reports.Explain(index, qso)});
+    }
+    return result;
 }
 
 std::string CallPageFileName(const html::ResultEntry& entry) {

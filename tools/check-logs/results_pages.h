@@ -6,10 +6,15 @@
 #include "tools/check-logs/ubn_report.h"
 #include "tools/html/results_page.h"
 
+#include <cstddef>
 #include <string>
 
-// One entry for every log that took part, its UBN list in the order of its lines.
-html::ResultsPage ResultsPageOf(const CheckedContest& contest, const UbnReports& reports);
+// The pages' contest name and footer, with no entries yet.
+html::ResultsPage ResultsPageFrame(const CheckedContest& contest);
+
+// The entry of a log that took part (`index` into contest.entries): its row and its UBN list in
+// the order of its lines. Entries are made one at a time, each as its log is scored.
+html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports& reports, std::size_t index);
 
 // A log's page's file name inside ubn/: CallPageHref without its folder.
 std::string CallPageFileName(const html::ResultEntry& entry);
