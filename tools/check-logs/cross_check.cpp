@@ -152,38 +152,37 @@ struct LogIndex {
 // verdicts are built side by side on every core.
 class CrossChecker {
 public:
-    explicit CrossChecker(const std::vector<SubmittedLog>& logs) : logs_(logs), indexes_(logs.size()) {}
-
-    std::vector<std::vector<QsoVerdict>> Run() {
+    // Builds the indexes, on every core.
+    explicit CrossChecker(std::vector<const SubmittedLog*> logs) : logs_(std::move(logs)), indexes_(logs_.size()) {
         NumberCalls();
         ParallelFor(logs_.size(), [&](std::size_t log) {
-            if (!logs_[log].rejected) IndexLog(indexes_[log], logs_[log]);
+            if (!logs_[log]->rejected) IndexLog(indexes_[log], *logs_[log]);
         });
         IndexByWorkedCall();
-        std::vector<std::vector<QsoVerdict>> verdicts(logs_.size());
-        ParallelFor(logs_.size(), [&](std::size_t log) {
-            if (!logs_[log].rejected) verdicts[log] = CheckLog(static_cast<int>(log));
-        });
-        return verdicts;
+    }
+
+    // A log's verdicts, one per line; none for a rejected log. From any thread.
+    std::vector<QsoVerdict> Verdicts(std::size_t log) const {
+        return logs_[log]->rejected ? std::vector<QsoVerdict>() : CheckLog(static_cast<int>(log));
     }
 
 private:
     void NumberCalls() {
         std::size_t lines = 0;
-        for (const SubmittedLog& log : logs_)
-            if (!log.rejected) lines += log.qsos.size();
+        for (const SubmittedLog* log : logs_)
+            if (!log->rejected) lines += log->qsos.size();
         CallNumbers calls(logs_.size() + lines / 8);
         for (std::size_t log = 0; log < logs_.size(); ++log) {
-            if (logs_[log].rejected) continue;
+            if (logs_[log]->rejected) continue;
             LogIndex& index = indexes_[log];
-            index.own = calls.NumberOf(logs_[log].call);
-            index.worked.reserve(logs_[log].qsos.size());
-            for (const QsoLine& qso : logs_[log].qsos) index.worked.push_back(calls.NumberOf(qso.call));
+            index.own = calls.NumberOf(logs_[log]->call);
+            index.worked.reserve(logs_[log]->qsos.size());
+            for (const QsoLine& qso : logs_[log]->qsos) index.worked.push_back(calls.NumberOf(qso.call));
         }
         callCount_ = calls.Count();
         logOfCall_.assign(callCount_, kNoLog);
         for (int log = static_cast<int>(logs_.size()) - 1; log >= 0; --log)
-            if (!logs_[log].rejected) logOfCall_[indexes_[log].own] = log;  // two logs of one call: the first is found
+            if (!logs_[log]->rejected) logOfCall_[indexes_[log].own] = log;  // two logs of one call: the first is found
     }
 
     static void IndexLog(LogIndex& index, const SubmittedLog& log) {
@@ -223,7 +222,7 @@ private:
         for (std::size_t log = 0; log < logs_.size(); ++log) {
             const LogIndex& index = indexes_[log];
             for (std::size_t qso = 0; qso < index.worked.size(); ++qso) {
-                const QsoLine& line = logs_[log].qsos[qso];
+                const QsoLine& line = logs_[log]->qsos[qso];
                 withCall_[next[index.worked[qso]]++] = {
                     line.minute, line.band, {static_cast<int>(log), static_cast<int>(qso)}};
             }
@@ -241,7 +240,7 @@ private:
     }
 
     std::vector<QsoVerdict> CheckLog(int log) const {
-        const SubmittedLog& submitted = logs_[log];
+        const SubmittedLog& submitted = *logs_[log];
         const LogIndex& index = indexes_[log];
         std::vector<QsoVerdict> verdicts(submitted.qsos.size());
         for (int qso = 0; qso < static_cast<int>(submitted.qsos.size()); ++qso) {
@@ -287,13 +286,13 @@ private:
         const LineWithCall* near =
             Nearest(Window<LineWithCall>(band.first, band.second, line.minute), line.minute,
                     [&](const LineWithCall& candidate) {
-                        return candidate.ref.log != log && OneEditApart(logs_[candidate.ref.log].call, line.call);
+                        return candidate.ref.log != log && OneEditApart(logs_[candidate.ref.log]->call, line.call);
                     });
         if (near != nullptr) return {Verdict::kBustedCall, near->ref, false};
         return {onlyLogWith_[worked] == log ? Verdict::kUnique : Verdict::kKept, {}, false};
     }
 
-    const std::vector<SubmittedLog>& logs_;
+    const std::vector<const SubmittedLog*> logs_;
     std::vector<LogIndex> indexes_;  // by log; empty for a rejected one
     int callCount_ = 0;
     std::vector<int> logOfCall_;          // by call: the log that call sent, or kNoLog
@@ -304,8 +303,25 @@ private:
 
 }  // namespace
 
+struct ContestCheck::Matcher {
+    CrossChecker checker;
+};
+
+ContestCheck::ContestCheck(std::vector<const SubmittedLog*> logs)
+    : matcher_(new Matcher{CrossChecker(std::move(logs))}) {}
+
+ContestCheck::~ContestCheck() = default;
+
+std::vector<QsoVerdict> ContestCheck::Verdicts(std::size_t log) const { return matcher_->checker.Verdicts(log); }
+
 std::vector<std::vector<QsoVerdict>> CrossCheck(const std::vector<SubmittedLog>& logs) {
-    return CrossChecker(logs).Run();
+    std::vector<const SubmittedLog*> pointers;
+    pointers.reserve(logs.size());
+    for (const SubmittedLog& log : logs) pointers.push_back(&log);
+    const ContestCheck check(std::move(pointers));
+    std::vector<std::vector<QsoVerdict>> verdicts(logs.size());
+    ParallelFor(logs.size(), [&](std::size_t log) { verdicts[log] = check.Verdicts(log); });
+    return verdicts;
 }
 
 bool OneEditApart(std::string_view a, std::string_view b) {

@@ -4,7 +4,9 @@
 // files, Windows or the module, so both builds carry the same matching.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +60,28 @@ struct QsoVerdict {
     bool ownCall = false;  // kNotInLog because the line works the log's own call
 };
 
-// One vector per input log, in input order, one verdict per QSO line; a rejected log's is empty.
-// The logs that take part have distinct calls: two logs from one call are the caller's to reject.
-// Matching is a join on (log, worked call, band) with the time window, through each log's own lines
-// sorted by (worked call, band, time) and every line indexed by its worked call; never a scan of
-// the other logs. The work is spread over every core. The result refers to lines by index only.
+// The check of a whole contest: the indexes over every log built once, on every core, then each
+// log's verdicts asked for from any number of threads at once, in any order. The logs that take
+// part have distinct calls: two logs from one call are the caller's to reject. Matching is a join on
+// (log, worked call, band) with the time window, through each log's own lines sorted by (worked
+// call, band, time) and every line indexed by its worked call; never a scan of the other logs.
+// Verdicts refer to lines by index only; the logs must outlive the check.
+class ContestCheck {
+public:
+    explicit ContestCheck(std::vector<const SubmittedLog*> logs);
+    ~ContestCheck();
+    ContestCheck(const ContestCheck&) = delete;
+    ContestCheck& operator=(const ContestCheck&) = delete;
+
+    // One verdict per QSO line of the log, in its order; none for a rejected log.
+    std::vector<QsoVerdict> Verdicts(std::size_t log) const;
+
+private:
+    struct Matcher;
+    std::unique_ptr<Matcher> matcher_;
+};
+
+// Every log's verdicts at once: one vector per input log, in input order.
 std::vector<std::vector<QsoVerdict>> CrossCheck(const std::vector<SubmittedLog>& logs);
 
 // One character changed, added or left out. Equal calls are no edit apart; two neighbours

@@ -90,10 +90,10 @@ public:
         std::string text = "check-logs timings:\n";
         char line[240];
         for (const Phase& phase : phases_) {
-            std::snprintf(line, sizeof line, "  %-22s %7.3f s  %s\n", phase.name, phase.seconds, phase.detail.c_str());
+            std::snprintf(line, sizeof line, "  %-25s %7.3f s  %s\n", phase.name, phase.seconds, phase.detail.c_str());
             text += line;
         }
-        std::snprintf(line, sizeof line, "  %-22s %7.3f s\n", "total",
+        std::snprintf(line, sizeof line, "  %-25s %7.3f s\n", "total",
                       std::chrono::duration<double>(last_ - start_).count());
         return text + line;
     }
@@ -152,13 +152,12 @@ void ReadLogs(const std::string& folder, const std::vector<std::string>& names, 
     for (std::thread& parser : parsers) parser.join();
 }
 
-// The engine takes the logs as one vector: they move there and back, their lines are not copied.
-void CrossCheckEntries(CheckedContest& contest) {
-    std::vector<SubmittedLog> logs;
+// The cross-check's indexes over the logs as they stand in the entries, which outlive it.
+std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest) {
+    std::vector<const SubmittedLog*> logs;
     logs.reserve(contest.entries.size());
-    for (ContestEntry& entry : contest.entries) logs.push_back(std::move(entry.submitted));
-    contest.verdicts = CrossCheck(logs);
-    for (std::size_t i = 0; i < logs.size(); ++i) contest.entries[i].submitted = std::move(logs[i]);
+    for (const ContestEntry& entry : contest.entries) logs.push_back(&entry.submitted);
+    return logs;
 }
 
 struct Scored {
@@ -173,21 +172,36 @@ struct LogFiles {
     std::string report, page;
 };
 
-// The module's scores, the reports and pages and their files at once, log by log: a thread of its
-// own replays the logs through the module (in an apartment of its own), the threads beside it
-// compose each log's report and page once it is scored, and this thread writes them once composed.
-// The composer that composes the last log's files then composes results.html, while this thread
-// still writes.
-Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
+// The verdicts, the module's scores, the reports and pages and their files at once, log by log:
+// threads beside this one find each log's verdicts, a thread of its own replays the logs through
+// the module (in an apartment of its own) as their verdicts come, the other threads compose each
+// log's report and page once it is scored, and this thread writes them once composed. The
+// composer that composes the last log's files then composes results.html, while this thread still
+// writes.
+Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, ReportFolder& folder) {
     std::vector<std::size_t> taking;
     for (std::size_t i = 0; i < contest.entries.size(); ++i)
         if (contest.entries[i].TakesPart()) taking.push_back(i);
     const std::size_t count = taking.size();
 
     Scored scored;
+    std::atomic<bool> stop{false};  // a file could not be written: the other stages end too
+    contest.verdicts.assign(contest.entries.size(), {});
+    std::unique_ptr<std::atomic<bool>[]> judged(new std::atomic<bool>[count]);
+    for (std::size_t k = 0; k < count; ++k) judged[k].store(false);
+    std::atomic<std::size_t> nextToJudge{0};
+    const auto judge = [&] {
+        for (std::size_t k = nextToJudge++; k < count && !stop.load(); k = nextToJudge++) {
+            contest.verdicts[taking[k]] = check.Verdicts(taking[k]);
+            judged[k].store(true, std::memory_order_release);
+        }
+    };
+    // A log's verdicts take longer than its replay: a few threads keep ahead of the replay.
+    std::vector<std::thread> judges;
+    for (unsigned t = 0; t < std::max(2u, ComputeThreads() / 4); ++t) judges.emplace_back(judge);
+
     std::atomic<std::size_t> scoredLogs{0};  // taking[0, scoredLogs) have their totals
     std::atomic<bool> replayEnded{false};
-    std::atomic<bool> stop{false};  // a file could not be written: the other stages end too
     std::string replayError;
     std::thread replayer([&] {
         const Clock::time_point start = Clock::now();
@@ -199,6 +213,8 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
                 bool notRegistered = false;
                 if (module.Open(replayError, notRegistered))
                     for (std::size_t k = 0; k < count && !stop.load(); ++k) {
+                        WaitUntil([&] { return judged[k].load(std::memory_order_acquire) || stop.load(); });
+                        if (!judged[k].load(std::memory_order_acquire)) break;
                         ContestEntry& entry = contest.entries[taking[k]];
                         if (!module.Score(entry, contest.verdicts[taking[k]], entry.checked, replayError)) {
                             replayError = entry.fileName + ": " + replayError;
@@ -255,6 +271,7 @@ Scored ScoreAndWriteReports(CheckedContest& contest, ReportFolder& folder) {
         scored.writeSeconds += SecondsSince(start);
     }
     stop.store(true);
+    for (std::thread& judge : judges) judge.join();
     replayer.join();
     for (std::thread& composer : composers) composer.join();
     if (!replayError.empty()) {
@@ -283,13 +300,13 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     times.Done("read", std::to_string(names.size()) + " files, " + std::to_string(lines) + " QSO lines");
 
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
-    CrossCheckEntries(contest);
+    const ContestCheck check(SubmittedLogs(contest));
     std::size_t taking = 0, checkedLines = 0;
     for (const ContestEntry& entry : contest.entries) {
         taking += entry.TakesPart();
         checkedLines += entry.submitted.qsos.size();
     }
-    times.Done("cross-check", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
+    times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
 
     const std::string reportFolder = PathIn(options.outFolder, "ubn");
     ReportFolder folder;
@@ -297,12 +314,12 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
-    const Scored scored = ScoreAndWriteReports(contest, folder);
+    const Scored scored = ScoreAndWriteReports(contest, check, folder);
     if (scored.exitCode != kChecked) {
         std::fprintf(stderr, "check-logs: %s\n", scored.error.c_str());
         return scored.exitCode;
     }
-    times.Done("replay, reports, write",
+    times.Done("verdicts, replay, write",
                std::to_string(taking) + " contest objects in " + Seconds(scored.replaySeconds) + " on their thread, " +
                    std::to_string(taking) + " reports and pages written in " + Seconds(scored.writeSeconds) +
                    ", results.html composed in " + Seconds(scored.resultsPageSeconds));
