@@ -3,8 +3,8 @@
 # examples/make_contest.py (two seeds) checked row by row against the results it worked out from
 # the checking rules alone (results.csv exactly, every report's lines against ubn.csv, rejected.txt);
 # a small contest made here with one QSO of every kind, whose reports must read as written below;
-# the logs left out and why; a second check into the same folder; the wrong command lines and the
-# unregistered module.
+# the logs left out and why; a second check into the same folder, and one with --no-html; the wrong
+# command lines and the unregistered module.
 #   check_logs_test.sh BIN_DIR   (inside cmake/wine-session.sh)
 set -uo pipefail
 : "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
@@ -45,9 +45,10 @@ check() {
 regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
 report_file() { echo "$1/ubn/${2//\//-}.txt"; }  # report_file OUTDIR CALL
 
-# compare_with_expected OUTDIR EXPECTED: what check-logs wrote against what make_contest.py worked out.
+# compare_with_expected OUTDIR EXPECTED [no-pages]: what check-logs wrote against what make_contest.py
+# worked out; a page beside each report unless no-pages.
 compare_with_expected() {
-    local dir=$1 expected=$2
+    local dir=$1 expected=$2 pages_wanted=${3:-}
     # results.csv, byte for byte; the rows that differ are shown.
     if ! cmp -s "$dir/results.csv" "$expected/results.csv"; then
         fail "$dir/results.csv differs from $expected/results.csv (< check-logs, > expected):"
@@ -75,7 +76,8 @@ compare_with_expected() {
     [ "$reports" = "$(echo "$calls" | wc -w)" ] || fail "$dir/ubn holds $reports reports for $(echo "$calls" | wc -w) logs"
     local pages
     pages=$(find "$dir/ubn" -type f -name '*.html' | wc -l)
-    [ "$pages" = "$reports" ] || fail "$dir/ubn holds $pages pages for $reports reports"
+    [ "$pages" = "$([ "$pages_wanted" = no-pages ] && echo 0 || echo "$reports")" ] ||
+        fail "$dir/ubn holds $pages pages for $reports reports${pages_wanted:+ ($pages_wanted)}"
     [ "$((pages + reports))" = "$(find "$dir/ubn" -type f | wc -l)" ] || fail "$dir/ubn holds other files: $(ls "$dir/ubn")"
     # rejected.txt: file, call and reason code of each log left out, in file order.
     if ! diff <(grep -v '^#' "$dir/rejected.txt" | cut -d' ' -f1-3) <(grep -v '^#' "$expected/rejected.txt") >"$dir.rejected.diff"; then
@@ -110,6 +112,14 @@ expect_rc "second check into one folder" 0 "$rc"
 compare_with_expected seed20261216/out seed7/expected
 [ "$(ls seed20261216/out)" = "$(printf 'rejected.txt\nresults.csv\nresults.html\nubn')" ] ||
     fail "seed20261216/out holds more than the outputs: $(ls seed20261216/out)"
+
+# --- --no-html: the reports only; the results.html of the check before goes, as its pages went.
+check text seed20261216/logs --out seed20261216/out --no-html
+expect_rc "--no-html" 0 "$rc"
+compare_with_expected seed20261216/out seed20261216/expected no-pages
+[ "$(ls seed20261216/out)" = "$(printf 'rejected.txt\nresults.csv\nubn')" ] ||
+    fail "seed20261216/out after --no-html: $(ls seed20261216/out)"
+expect_line text.out "  seed20261216/out/ubn/ (a report per log checked)"
 
 # --- A small contest with one QSO of every kind, and the logs that cannot be used.
 mkdir -p small/logs small/logs/broken.log

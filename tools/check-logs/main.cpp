@@ -47,15 +47,16 @@ enum ExitCode {
     kUnusableModule = 3,  // not registered, or not usable
 };
 
-const char kUsageLine[] = "usage: check-logs LOGDIR --out OUTDIR [--timings]\n";
+const char kUsageLine[] = "usage: check-logs LOGDIR --out OUTDIR [--no-html] [--timings]\n";
 const char kExitCodes[] =
     "Writes OUTDIR/results.csv and results.html, OUTDIR/ubn/CALL.txt and CALL.html for every log checked\n"
-    "and OUTDIR/rejected.txt.\n"
+    "and OUTDIR/rejected.txt; with --no-html no page (and no results.html of an earlier check).\n"
     "Exit codes: 0 checked, 1 the log folder cannot be listed or an output not written, 2 usage,\n"
     "3 the module cannot be used.";
 
 struct Options {
     std::string logFolder, outFolder;
+    bool pages = true;
     bool timings = false;
 };
 
@@ -70,6 +71,9 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
     app.add_option("--out", options.outFolder, "the folder for the results, created when missing")
         ->required()
         ->type_name("OUTDIR");
+    app.add_flag_callback(
+        "--no-html", [&options] { options.pages = false; },
+        "only results.csv, the reports and rejected.txt: half the files, for a quicker check");
     app.add_flag("--timings", options.timings, "print how long each phase took, on stderr");
     return ParseCommandLine(app, kUsageLine, argc, argv, exitCode);
 }
@@ -133,6 +137,7 @@ void ReadLogs(const std::string& folder, const std::vector<std::string>& names, 
     const ExchangeCapacity capacity = module.Capacity();
     std::atomic<std::size_t> readFiles{0}, nextToParse{0};
     const auto parse = [&] {
+        KeepThisThreadOffFileCpus();
         for (std::size_t i = nextToParse++; i < count; i = nextToParse++) {
             WaitUntil([&] { return readFiles.load(std::memory_order_acquire) > i; });
             ContestEntry& entry = contest.entries[i];
@@ -178,7 +183,7 @@ struct LogFiles {
 // log's report and page once it is scored, and this thread writes them once composed. The
 // composer that composes the last log's files then composes results.html, while this thread still
 // writes.
-Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, ReportFolder& folder) {
+Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, bool pages, ReportFolder& folder) {
     std::vector<std::size_t> taking;
     for (std::size_t i = 0; i < contest.entries.size(); ++i)
         if (contest.entries[i].TakesPart()) taking.push_back(i);
@@ -191,6 +196,7 @@ Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, 
     for (std::size_t k = 0; k < count; ++k) judged[k].store(false);
     std::atomic<std::size_t> nextToJudge{0};
     const auto judge = [&] {
+        KeepThisThreadOffFileCpus();
         for (std::size_t k = nextToJudge++; k < count && !stop.load(); k = nextToJudge++) {
             contest.verdicts[taking[k]] = check.Verdicts(taking[k]);
             judged[k].store(true, std::memory_order_release);
@@ -198,12 +204,13 @@ Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, 
     };
     // A log's verdicts take longer than its replay: a few threads keep ahead of the replay.
     std::vector<std::thread> judges;
-    for (unsigned t = 0; t < std::max(2u, ComputeThreads() / 4); ++t) judges.emplace_back(judge);
+    for (unsigned t = 0; t < std::max(2u, ComputeThreads() / 2); ++t) judges.emplace_back(judge);
 
     std::atomic<std::size_t> scoredLogs{0};  // taking[0, scoredLogs) have their totals
     std::atomic<bool> replayEnded{false};
     std::string replayError;
     std::thread replayer([&] {
+        KeepThisThreadOffFileCpus();
         const Clock::time_point start = Clock::now();
         if (FAILED(CoInitialize(nullptr))) {
             replayError = "COM could not be initialised for the replay";
@@ -237,16 +244,19 @@ Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, 
     for (std::size_t k = 0; k < count; ++k) composed[k].store(false);
     std::atomic<std::size_t> nextToCompose{0}, composedLogs{0};
     const auto compose = [&] {
+        KeepThisThreadOffFileCpus();
         for (std::size_t k = nextToCompose++; k < count && !stop.load(); k = nextToCompose++) {
             WaitUntil(
                 [&] { return scoredLogs.load(std::memory_order_acquire) > k || replayEnded.load() || stop.load(); });
             if (scoredLogs.load(std::memory_order_acquire) <= k) return;  // the replay stopped short
             files[k].report = ubnReports.Report(taking[k]);
-            html::ResultEntry& entry = resultsPage.entries[k];
-            entry = ResultEntryOf(contest, ubnReports, taking[k]);
-            files[k].page = html::CallPageHtml(resultsPage, entry);
+            if (pages) {
+                html::ResultEntry& entry = resultsPage.entries[k];
+                entry = ResultEntryOf(contest, ubnReports, taking[k]);
+                files[k].page = html::CallPageHtml(resultsPage, entry);
+            }
             composed[k].store(true, std::memory_order_release);
-            if (++composedLogs == count) {
+            if (++composedLogs == count && pages) {
                 const Clock::time_point start = Clock::now();
                 scored.resultsPage = html::ResultsPageHtml(resultsPage);
                 scored.resultsPageSeconds = SecondsSince(start);
@@ -265,7 +275,7 @@ Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, 
         });
         if (!composed[k].load(std::memory_order_acquire)) break;
         const Clock::time_point start = Clock::now();
-        if (folder.Write(UbnFileName(contest.entries[taking[k]].call), files[k].report, writeError))
+        if (folder.Write(UbnFileName(contest.entries[taking[k]].call), files[k].report, writeError) && pages)
             folder.Write(CallPageFileName(resultsPage.entries[k]), files[k].page, writeError);
         files[k] = LogFiles();
         scored.writeSeconds += SecondsSince(start);
@@ -314,19 +324,21 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
-    const Scored scored = ScoreAndWriteReports(contest, check, folder);
+    const Scored scored = ScoreAndWriteReports(contest, check, options.pages, folder);
     if (scored.exitCode != kChecked) {
         std::fprintf(stderr, "check-logs: %s\n", scored.error.c_str());
         return scored.exitCode;
     }
     times.Done("verdicts, replay, write",
                std::to_string(taking) + " contest objects in " + Seconds(scored.replaySeconds) + " on their thread, " +
-                   std::to_string(taking) + " reports and pages written in " + Seconds(scored.writeSeconds) +
-                   ", results.html composed in " + Seconds(scored.resultsPageSeconds));
+                   std::to_string(taking) + (options.pages ? " reports and pages" : " reports") + " written in " +
+                   Seconds(scored.writeSeconds) +
+                   (options.pages ? ", results.html composed in " + Seconds(scored.resultsPageSeconds) : ""));
     if (!folder.Commit(error) ||
         !ReplaceFileContents(PathIn(options.outFolder, "rejected.txt"), RejectedList(contest), error) ||
         !ReplaceFileContents(PathIn(options.outFolder, "results.csv"), ResultsCsv(contest), error) ||
-        !ReplaceFileContents(PathIn(options.outFolder, "results.html"), scored.resultsPage, error)) {
+        !(options.pages ? ReplaceFileContents(PathIn(options.outFolder, "results.html"), scored.resultsPage, error)
+                        : RemoveEarlierOutput(PathIn(options.outFolder, "results.html"), error))) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
@@ -335,8 +347,10 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     std::string summary = "Checked " + std::to_string(taking) + " of " + std::to_string(names.size()) + " logs in " +
                           options.logFolder + " (" + std::to_string(names.size() - taking) + " left out), " +
                           std::to_string(checkedLines) + " QSO lines\n";
-    summary += "  " + PathIn(options.outFolder, "results.csv") + " and results.html\n  " + reportFolder +
-               "/ (a report and a page per log checked)\n  " + PathIn(options.outFolder, "rejected.txt") + "\n";
+    summary += "  " + PathIn(options.outFolder, "results.csv") + (options.pages ? " and results.html\n  " : "\n  ") +
+               reportFolder +
+               (options.pages ? "/ (a report and a page per log checked)\n  " : "/ (a report per log checked)\n  ") +
+               PathIn(options.outFolder, "rejected.txt") + "\n";
     std::fputs(summary.c_str(), stdout);
     return kChecked;
 }

@@ -61,6 +61,14 @@ bool WriteNewFile(const std::wstring& path, const std::string& shownPath, const 
 
 bool CreateOutputFolder(const std::string& folder, std::string& error) { return CreateFolders(folder, error); }
 
+bool RemoveEarlierOutput(const std::string& path, std::string& error) {
+    if (DeleteFileA(path.c_str())) return true;
+    const DWORD failure = GetLastError();
+    if (failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND) return true;
+    error = path + ": an earlier check's file cannot be removed (" + SystemMessage(failure) + ")";
+    return false;
+}
+
 ReportFolder::~ReportFolder() {
     if (!fresh_.empty()) RemoveFolder(fresh_);
 }

@@ -10,6 +10,10 @@
 // The output folder, and every missing one above it. False with `error` set when it cannot be made.
 bool CreateOutputFolder(const std::string& folder, std::string& error);
 
+// An output of an earlier check that this one does not write and that would no longer agree with
+// the others, such as results.html: removed. True when it is gone or was never there.
+bool RemoveEarlierOutput(const std::string& path, std::string& error);
+
 class ReportFolder {
 public:
     ReportFolder() = default;
