@@ -1,12 +1,13 @@
 // check-logs: the sponsor's cross-check of every submitted log of the contest. Reads each *.log of
 // a folder, leaves out the logs that cannot be used, matches every QSO line against the other
 // logs, scores each log that takes part through the registered contest module with what the
-// check removed handed over as not counted, and writes results.csv, a report per log and the list
-// of logs left out.
+// check removed handed over as not counted, and writes results.csv, a report and a page per log,
+// results.html and the list of logs left out.
 //
 // The work is spread so that a contest of thousands of logs is checked in seconds under Wine: this
-// thread does all file work (cpu_placement.h says why), the threads beside it parse and compose,
-// and the module's replay runs on a thread of its own while the reports are composed and written.
+// thread does all file work (cpu_placement.h says why), the threads beside it parse the logs as
+// they are read, and the scoring pipeline (scoring_pipeline.h) finds the verdicts, replays, composes
+// and writes log by log.
 #include "host/contest_interfaces.h"
 #include "tools/check-logs/check_input.h"
 #include "tools/check-logs/checked_contest.h"
@@ -16,10 +17,9 @@
 #include "tools/check-logs/log_folder.h"
 #include "tools/check-logs/module_replay.h"
 #include "tools/check-logs/output_folder.h"
-#include "tools/check-logs/parallel_for.h"
 #include "tools/check-logs/results_file.h"
-#include "tools/check-logs/results_pages.h"
-#include "tools/check-logs/ubn_report.h"
+#include "tools/check-logs/scoring_pipeline.h"
+#include "tools/check-logs/stage_handoff.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/command_line.h"
 #include "tools/host_side/log_replay.h"
@@ -28,11 +28,9 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -80,8 +78,6 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 // How long each phase took, for --timings.
 class PhaseTimes {
 public:
@@ -116,14 +112,6 @@ std::string Seconds(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f s", seconds);
     return text;
-}
-
-// Until `done` holds. The stages below hand work on through counters and flags, never through a
-// lock or an event: under Wine each wait on one or wake-up by one is a request to the Wine server,
-// and a stage waits for the one before it once per log.
-template <typename Condition>
-void WaitUntil(Condition done) {
-    while (!done()) std::this_thread::yield();
 }
 
 // Each log read on this thread, the one for file work, and parsed on three others as it comes.
@@ -165,135 +153,6 @@ std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest) {
     return logs;
 }
 
-struct Scored {
-    int exitCode = kChecked;
-    std::string error;
-    double replaySeconds = 0, writeSeconds = 0, resultsPageSeconds = 0;
-    std::string resultsPage;  // results.html, composed while the last reports were written
-};
-
-// What is written for one log: its report and its page.
-struct LogFiles {
-    std::string report, page;
-};
-
-// The verdicts, the module's scores, the reports and pages and their files at once, log by log:
-// threads beside this one find each log's verdicts, a thread of its own replays the logs through
-// the module (in an apartment of its own) as their verdicts come, the other threads compose each
-// log's report and page once it is scored, and this thread writes them once composed. The
-// composer that composes the last log's files then composes results.html, while this thread still
-// writes.
-Scored ScoreAndWriteReports(CheckedContest& contest, const ContestCheck& check, bool pages, ReportFolder& folder) {
-    std::vector<std::size_t> taking;
-    for (std::size_t i = 0; i < contest.entries.size(); ++i)
-        if (contest.entries[i].TakesPart()) taking.push_back(i);
-    const std::size_t count = taking.size();
-
-    Scored scored;
-    std::atomic<bool> stop{false};  // a file could not be written: the other stages end too
-    contest.verdicts.assign(contest.entries.size(), {});
-    std::unique_ptr<std::atomic<bool>[]> judged(new std::atomic<bool>[count]);
-    for (std::size_t k = 0; k < count; ++k) judged[k].store(false);
-    std::atomic<std::size_t> nextToJudge{0};
-    const auto judge = [&] {
-        KeepThisThreadOffFileCpus();
-        for (std::size_t k = nextToJudge++; k < count && !stop.load(); k = nextToJudge++) {
-            contest.verdicts[taking[k]] = check.Verdicts(taking[k]);
-            judged[k].store(true, std::memory_order_release);
-        }
-    };
-    // A log's verdicts take longer than its replay: a few threads keep ahead of the replay.
-    std::vector<std::thread> judges;
-    for (unsigned t = 0; t < std::max(2u, ComputeThreads() / 2); ++t) judges.emplace_back(judge);
-
-    std::atomic<std::size_t> scoredLogs{0};  // taking[0, scoredLogs) have their totals
-    std::atomic<bool> replayEnded{false};
-    std::string replayError;
-    std::thread replayer([&] {
-        KeepThisThreadOffFileCpus();
-        const Clock::time_point start = Clock::now();
-        if (FAILED(CoInitialize(nullptr))) {
-            replayError = "COM could not be initialised for the replay";
-        } else {
-            {
-                ModuleReplay module;
-                bool notRegistered = false;
-                if (module.Open(replayError, notRegistered))
-                    for (std::size_t k = 0; k < count && !stop.load(); ++k) {
-                        WaitUntil([&] { return judged[k].load(std::memory_order_acquire) || stop.load(); });
-                        if (!judged[k].load(std::memory_order_acquire)) break;
-                        ContestEntry& entry = contest.entries[taking[k]];
-                        if (!module.Score(entry, contest.verdicts[taking[k]], entry.checked, replayError)) {
-                            replayError = entry.fileName + ": " + replayError;
-                            break;
-                        }
-                        scoredLogs.store(k + 1, std::memory_order_release);
-                    }
-            }
-            CoUninitialize();
-        }
-        scored.replaySeconds = SecondsSince(start);
-        replayEnded.store(true, std::memory_order_release);
-    });
-
-    const UbnReports ubnReports(contest);
-    html::ResultsPage resultsPage = ResultsPageFrame(contest);
-    resultsPage.entries.resize(count);
-    std::vector<LogFiles> files(count);
-    std::unique_ptr<std::atomic<bool>[]> composed(new std::atomic<bool>[count]);
-    for (std::size_t k = 0; k < count; ++k) composed[k].store(false);
-    std::atomic<std::size_t> nextToCompose{0}, composedLogs{0};
-    const auto compose = [&] {
-        KeepThisThreadOffFileCpus();
-        for (std::size_t k = nextToCompose++; k < count && !stop.load(); k = nextToCompose++) {
-            WaitUntil(
-                [&] { return scoredLogs.load(std::memory_order_acquire) > k || replayEnded.load() || stop.load(); });
-            if (scoredLogs.load(std::memory_order_acquire) <= k) return;  // the replay stopped short
-            files[k].report = ubnReports.Report(taking[k]);
-            if (pages) {
-                html::ResultEntry& entry = resultsPage.entries[k];
-                entry = ResultEntryOf(contest, ubnReports, taking[k]);
-                files[k].page = html::CallPageHtml(resultsPage, entry);
-            }
-            composed[k].store(true, std::memory_order_release);
-            if (++composedLogs == count && pages) {
-                const Clock::time_point start = Clock::now();
-                scored.resultsPage = html::ResultsPageHtml(resultsPage);
-                scored.resultsPageSeconds = SecondsSince(start);
-            }
-        }
-    };
-    std::vector<std::thread> composers;
-    // The cores beside this thread and the replay's; two at least, so that composing keeps up on a small machine.
-    const unsigned composerCount = std::max(4u, ComputeThreads()) - 2;
-    for (unsigned t = 0; t < composerCount; ++t) composers.emplace_back(compose);
-
-    std::string writeError;
-    for (std::size_t k = 0; k < count && writeError.empty(); ++k) {
-        WaitUntil([&] {
-            return composed[k].load(std::memory_order_acquire) || (replayEnded.load() && scoredLogs.load() <= k);
-        });
-        if (!composed[k].load(std::memory_order_acquire)) break;
-        const Clock::time_point start = Clock::now();
-        if (folder.Write(UbnFileName(contest.entries[taking[k]].call), files[k].report, writeError) && pages)
-            folder.Write(CallPageFileName(resultsPage.entries[k]), files[k].page, writeError);
-        files[k] = LogFiles();
-        scored.writeSeconds += SecondsSince(start);
-    }
-    stop.store(true);
-    for (std::thread& judge : judges) judge.join();
-    replayer.join();
-    for (std::thread& composer : composers) composer.join();
-    if (!replayError.empty()) {
-        scored.exitCode = kUnusableModule;
-        scored.error = replayError;
-    } else if (!writeError.empty()) {
-        scored.exitCode = kFailed;
-        scored.error = writeError;
-    }
-    return scored;
-}
-
 int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& times) {
     std::vector<std::string> names;
     std::string error;
@@ -324,10 +183,10 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
-    const Scored scored = ScoreAndWriteReports(contest, check, options.pages, folder);
-    if (scored.exitCode != kChecked) {
+    const ScoredContest scored = ScoreAndWrite(contest, check, options.pages, folder);
+    if (scored.failure != ScoredContest::Failure::kNone) {
         std::fprintf(stderr, "check-logs: %s\n", scored.error.c_str());
-        return scored.exitCode;
+        return scored.failure == ScoredContest::Failure::kModule ? kUnusableModule : kFailed;
     }
     times.Done("verdicts, replay, write",
                std::to_string(taking) + " contest objects in " + Seconds(scored.replaySeconds) + " on their thread, " +

@@ -1,0 +1,183 @@
+#include "tools/check-logs/scoring_pipeline.h"
+
+#include "platform/com.h"
+#include "tools/check-logs/cpu_placement.h"
+#include "tools/check-logs/module_replay.h"
+#include "tools/check-logs/parallel_for.h"
+#include "tools/check-logs/results_pages.h"
+#include "tools/check-logs/stage_handoff.h"
+#include "tools/check-logs/ubn_report.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// One flag per log: set once that log is through a stage.
+class LogFlags {
+public:
+    explicit LogFlags(std::size_t count) : flags_(new std::atomic<bool>[count]) {
+        for (std::size_t k = 0; k < count; ++k) flags_[k].store(false);
+    }
+    void Set(std::size_t k) { flags_[k].store(true, std::memory_order_release); }
+    bool IsSet(std::size_t k) const { return flags_[k].load(std::memory_order_acquire); }
+
+private:
+    std::unique_ptr<std::atomic<bool>[]> flags_;
+};
+
+class ScoringPipeline {
+public:
+    ScoringPipeline(CheckedContest& contest, const ContestCheck& check, bool pages)
+        : contest_(contest),
+          check_(check),
+          pages_(pages),
+          taking_(LogsTakingPart(contest)),
+          count_(taking_.size()),
+          judged_(count_),
+          composed_(count_),
+          reports_(contest),
+          resultsPage_(ResultsPageFrame(contest)),
+          files_(count_) {
+        contest_.verdicts.assign(contest_.entries.size(), {});
+        resultsPage_.entries.resize(count_);
+    }
+
+    ScoredContest Run(ReportFolder& folder) {
+        // A log's verdicts take longer than its replay: half the cores keep ahead of the replay.
+        std::vector<std::thread> threads;
+        for (unsigned t = 0; t < std::max(2u, ComputeThreads() / 2); ++t) threads.emplace_back([this] { Judge(); });
+        threads.emplace_back([this] { Replay(); });
+        // The cores beside this thread and the replay's; two at least, so that composing keeps up
+        // on a small machine.
+        for (unsigned t = 0; t < std::max(4u, ComputeThreads()) - 2; ++t) threads.emplace_back([this] { Compose(); });
+        Write(folder);
+        stop_.store(true);
+        for (std::thread& thread : threads) thread.join();
+        if (!replayError_.empty()) {
+            result_.failure = ScoredContest::Failure::kModule;
+            result_.error = replayError_;
+        } else if (!writeError_.empty()) {
+            result_.failure = ScoredContest::Failure::kFile;
+            result_.error = writeError_;
+        }
+        return std::move(result_);
+    }
+
+private:
+    // What is written for one log.
+    struct LogFiles {
+        std::string report, page;
+    };
+
+    static std::vector<std::size_t> LogsTakingPart(const CheckedContest& contest) {
+        std::vector<std::size_t> taking;
+        for (std::size_t i = 0; i < contest.entries.size(); ++i)
+            if (contest.entries[i].TakesPart()) taking.push_back(i);
+        return taking;
+    }
+
+    bool Scored(std::size_t k) const { return scoredLogs_.load(std::memory_order_acquire) > k; }
+
+    void Judge() {
+        KeepThisThreadOffFileCpus();
+        for (std::size_t k = nextToJudge_++; k < count_ && !stop_.load() && !replayEnded_.load(); k = nextToJudge_++) {
+            contest_.verdicts[taking_[k]] = check_.Verdicts(taking_[k]);
+            judged_.Set(k);
+        }
+    }
+
+    void Replay() {
+        KeepThisThreadOffFileCpus();
+        const Clock::time_point start = Clock::now();
+        if (FAILED(CoInitialize(nullptr))) {
+            replayError_ = "COM could not be initialised for the replay";
+        } else {
+            {
+                ModuleReplay module;
+                bool notRegistered = false;
+                if (module.Open(replayError_, notRegistered))
+                    for (std::size_t k = 0; k < count_ && !stop_.load(); ++k) {
+                        WaitUntil([&] { return judged_.IsSet(k) || stop_.load(); });
+                        if (!judged_.IsSet(k)) break;
+                        ContestEntry& entry = contest_.entries[taking_[k]];
+                        if (!module.Score(entry, contest_.verdicts[taking_[k]], entry.checked, replayError_)) {
+                            replayError_ = entry.fileName + ": " + replayError_;
+                            break;
+                        }
+                        scoredLogs_.store(k + 1, std::memory_order_release);
+                    }
+            }
+            CoUninitialize();
+        }
+        result_.replaySeconds = SecondsSince(start);
+        replayEnded_.store(true, std::memory_order_release);
+    }
+
+    void Compose() {
+        KeepThisThreadOffFileCpus();
+        for (std::size_t k = nextToCompose_++; k < count_ && !stop_.load(); k = nextToCompose_++) {
+            WaitUntil([&] { return Scored(k) || replayEnded_.load() || stop_.load(); });
+            if (!Scored(k)) return;  // the replay stopped short
+            files_[k].report = reports_.Report(taking_[k]);
+            if (pages_) {
+                html::ResultEntry& entry = resultsPage_.entries[k];
+                entry = ResultEntryOf(contest_, reports_, taking_[k]);
+                files_[k].page = html::CallPageHtml(resultsPage_, entry);
+            }
+            composed_.Set(k);
+            if (++composedLogs_ == count_ && pages_) {
+                const Clock::time_point start = Clock::now();
+                result_.resultsPage = html::ResultsPageHtml(resultsPage_);
+                result_.resultsPageSeconds = SecondsSince(start);
+            }
+        }
+    }
+
+    void Write(ReportFolder& folder) {
+        for (std::size_t k = 0; k < count_ && writeError_.empty(); ++k) {
+            WaitUntil([&] { return composed_.IsSet(k) || (replayEnded_.load() && !Scored(k)); });
+            if (!composed_.IsSet(k)) break;
+            const Clock::time_point start = Clock::now();
+            if (folder.Write(UbnFileName(contest_.entries[taking_[k]].call), files_[k].report, writeError_) && pages_)
+                folder.Write(CallPageFileName(resultsPage_.entries[k]), files_[k].page, writeError_);
+            files_[k] = LogFiles();
+            result_.writeSeconds += SecondsSince(start);
+        }
+    }
+
+    CheckedContest& contest_;
+    const ContestCheck& check_;
+    const bool pages_;
+    const std::vector<std::size_t> taking_;  // the entries that take part, in order
+    const std::size_t count_;
+
+    std::atomic<bool> stop_{false};  // the writing ended: every stage ends
+    std::atomic<std::size_t> nextToJudge_{0};
+    LogFlags judged_;                         // by k: contest.verdicts[taking_[k]] is found
+    std::atomic<std::size_t> scoredLogs_{0};  // taking_[0, scoredLogs_) have their totals
+    std::atomic<bool> replayEnded_{false};
+    std::string replayError_;
+    std::atomic<std::size_t> nextToCompose_{0}, composedLogs_{0};
+    LogFlags composed_;  // by k: files_[k], and resultsPage_.entries[k] with pages, are ready
+    const UbnReports reports_;
+    html::ResultsPage resultsPage_;
+    std::vector<LogFiles> files_;
+    std::string writeError_;
+    ScoredContest result_;
+};
+
+}  // namespace
+
+ScoredContest ScoreAndWrite(CheckedContest& contest, const ContestCheck& check, bool pages, ReportFolder& folder) {
+    return ScoringPipeline(contest, check, pages).Run(folder);
+}

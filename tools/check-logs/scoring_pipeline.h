@@ -1,0 +1,30 @@
+// The check's last stage, log by log and all at once: each log's verdicts found, the log replayed
+// through the module with what the check removed not counted, its report and page composed, and
+// both written. Threads beside the caller's find the verdicts in log order, a thread of its own
+// replays the logs as their verdicts come (in an apartment of its own, through a contest object of
+// its own per log), the other cores compose each log's files once it is scored, and the calling
+// thread, the one for file work, writes them once composed. The composer of the last log's files
+// then composes results.html while the last files are written.
+#pragma once
+
+#include "tools/check-logs/checked_contest.h"
+#include "tools/check-logs/cross_check.h"
+#include "tools/check-logs/output_folder.h"
+
+#include <string>
+
+struct ScoredContest {
+    enum class Failure {
+        kNone,
+        kModule,  // the module could not be opened or could not score a log
+        kFile,    // a report or page could not be written
+    };
+    Failure failure = Failure::kNone;
+    std::string error;
+    double replaySeconds = 0, writeSeconds = 0, resultsPageSeconds = 0;
+    std::string resultsPage;  // results.html, when pages were asked for
+};
+
+// Fills contest.verdicts and every entry's checked totals of the logs that take part and writes a
+// report for each, and a page unless `pages` is false, into `folder`. Stops at the first failure.
+ScoredContest ScoreAndWrite(CheckedContest& contest, const ContestCheck& check, bool pages, ReportFolder& folder);
