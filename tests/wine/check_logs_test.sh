@@ -3,8 +3,8 @@
 # examples/make_contest.py (two seeds) checked row by row against the results it worked out from
 # the checking rules alone (results.csv exactly, every report's lines against ubn.csv, rejected.txt);
 # a small contest made here with one QSO of every kind, whose reports must read as written below;
-# the logs left out and why; a second check into the same folder, and one with --no-html; the wrong
-# command lines and the unregistered module.
+# the logs left out and why; a second check into the same folder, one with --no-html and one that
+# cannot write a file; the wrong command lines and the unregistered module.
 #   check_logs_test.sh BIN_DIR   (inside cmake/wine-session.sh)
 set -uo pipefail
 : "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
@@ -120,6 +120,24 @@ compare_with_expected seed20261216/out seed20261216/expected no-pages
 [ "$(ls seed20261216/out)" = "$(printf 'rejected.txt\nresults.csv\nubn')" ] ||
     fail "seed20261216/out after --no-html: $(ls seed20261216/out)"
 expect_line text.out "  seed20261216/out/ubn/ (a report per log checked)"
+
+# --- A file that cannot be written half-way through: with file sizes limited to 4 KB, which the first
+# page passes, check-logs ends with exit code 1 and names the file and why; the outputs of the check
+# before stay as they were, and no fresh folder is left behind. (The session's Wine server runs
+# already, so the limit is check-logs' alone.)
+listing() { (cd "$1" && find . -type f -exec md5sum {} + | LC_ALL=C sort -k2); }
+listing seed20261216/out >limited.before
+(
+    ulimit -f 4
+    trap '' XFSZ
+    wine "$bin/check-logs.exe" seed20261216/logs --out seed20261216/out >limited.out 2>limited.err.crlf
+)
+expect_rc "a file that cannot be written" 1 $?
+tr -d '\r' <limited.err.crlf >limited.err
+grep -qE '^check-logs: seed20261216/out/ubn\.new-[0-9]+/[A-Z0-9_-]+\.(txt|html): cannot write \([A-Za-z].*\)$' limited.err &&
+    ! grep -qE '\((Success|No error)\)' limited.err || fail "no file and reason named: $(cat limited.err)"
+listing seed20261216/out | cmp -s - limited.before || fail "seed20261216/out changed though the check failed"
+[ -z "$(find seed20261216 -maxdepth 2 -name 'ubn.new-*')" ] || fail "a fresh folder was left: $(find seed20261216 -name 'ubn.new-*')"
 
 # --- A small contest with one QSO of every kind, and the logs that cannot be used.
 mkdir -p small/logs small/logs/broken.log

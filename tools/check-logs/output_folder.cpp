@@ -39,6 +39,25 @@ void RemoveFolder(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
+// All of `contents`, or false with the reason in `failure`. A write that takes only part (a disk
+// that filled up, a limit on the file's size) is followed by one for the rest, which then fails
+// with its own reason; one that takes nothing counts as a full disk.
+bool WriteAll(HANDLE file, const std::string& contents, DWORD& failure) {
+    for (std::size_t done = 0; done < contents.size();) {
+        DWORD written = 0;
+        if (!WriteFile(file, contents.data() + done, static_cast<DWORD>(contents.size() - done), &written, nullptr)) {
+            failure = GetLastError();
+            return false;
+        }
+        if (written == 0) {
+            failure = ERROR_DISK_FULL;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 // A new file: its contents written, and closed.
 bool WriteNewFile(const std::wstring& path, const std::string& shownPath, const std::string& contents,
                   std::string& error) {
@@ -47,13 +66,11 @@ bool WriteNewFile(const std::wstring& path, const std::string& shownPath, const 
         error = shownPath + ": cannot write (" + SystemMessage(GetLastError()) + ")";
         return false;
     }
-    DWORD written = 0;
-    const bool wrote = WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
-                       written == contents.size();
-    const DWORD writeError = GetLastError();
+    DWORD failure = 0;
+    const bool wrote = WriteAll(file, contents, failure);
     const bool closed = CloseHandle(file) != 0;
     if (!wrote || !closed)
-        error = shownPath + ": cannot write (" + SystemMessage(wrote ? GetLastError() : writeError) + ")";
+        error = shownPath + ": cannot write (" + SystemMessage(wrote ? GetLastError() : failure) + ")";
     return wrote && closed;
 }
 
