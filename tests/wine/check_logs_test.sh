@@ -14,24 +14,7 @@ bin=$(cd "$1" && pwd)
 out="$bin/check_logs_test"
 rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-declare -A shown
-# expect_line FILE TEXT: FILE holds TEXT as a whole line. The file is shown with its first miss.
-expect_line() {
-    grep -qxF -- "$2" "$1" && return
-    fail "$1 has no line [$2]"
-    if [ -z "${shown[$1]:-}" ]; then
-        shown[$1]=1
-        sed 's/^/    | /' "$1" | head -60 >&2
-    fi
-}
-expect_rc() {  # expect_rc WHAT EXPECTED ACTUAL
-    [ "$2" = "$3" ] || fail "$1: exit code $3, expected $2"
-}
+source "$here/support/script_checks.sh"
 # check NAME ARGS...: runs check-logs with stdout in NAME.out, stderr in NAME.err; sets rc.
 check() {
     local name=$1
@@ -127,11 +110,7 @@ expect_line text.out "  seed20261216/out/ubn/ (a report per log checked)"
 # already, so the limit is check-logs' alone.)
 listing() { (cd "$1" && find . -type f -exec md5sum {} + | LC_ALL=C sort -k2); }
 listing seed20261216/out >limited.before
-(
-    ulimit -f 4
-    trap '' XFSZ
-    wine "$bin/check-logs.exe" seed20261216/logs --out seed20261216/out >limited.out 2>limited.err.crlf
-)
+with_file_limit 4 wine "$bin/check-logs.exe" seed20261216/logs --out seed20261216/out >limited.out 2>limited.err.crlf
 expect_rc "a file that cannot be written" 1 $?
 tr -d '\r' <limited.err.crlf >limited.err
 grep -qE '^check-logs: seed20261216/out/ubn\.new-[0-9]+/[A-Z0-9_-]+\.(txt|html): cannot write \([A-Za-z].*\)$' limited.err &&
@@ -266,8 +245,4 @@ grep -q "^usage: check-logs LOGDIR --out OUTDIR" help.out || fail "no usage in -
 check missing no-such-folder --out x
 expect_line missing.err "check-logs: no-such-folder: no such folder"
 
-if [ $failures -ne 0 ]; then
-    echo "check_logs_test: $failures failures" >&2
-    exit 1
-fi
-echo "check_logs_test: all checks passed"
+finish check_logs_test

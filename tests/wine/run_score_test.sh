@@ -13,11 +13,7 @@ cd "$elsewhere" || exit 1
 mkdir logs sheets
 cp "$root/examples/sample.log" logs/mine.log
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$here/support/script_checks.sh"
 # run_score WHAT ARGS...: ./run score ARGS with stdout in out.txt, stderr in err.txt; sets rc.
 # A run that hangs is cut off, and fails.
 run_score() {
@@ -64,8 +60,4 @@ for option in --setup --show-mults; do
     expect err.txt "run score: $option opens a window for you, and there is no display (DISPLAY is not set)"
 done
 
-if [ $failures -ne 0 ]; then
-    echo "run_score_test: $failures failures" >&2
-    exit 1
-fi
-echo "run_score_test: all checks passed"
+finish run_score_test

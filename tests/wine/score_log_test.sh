@@ -14,37 +14,14 @@ out="$bin/score_log_test"
 rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 cp "$root/examples/sample.log" "$root/examples/sample.expected" "$here"/score_log/*.log .
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-declare -A shown
-# expect_line FILE TEXT: FILE holds TEXT as a whole line. The file is shown with its first miss.
-expect_line() {
-    grep -qxF -- "$2" "$1" && return
-    fail "$1 has no line [$2]"
-    if [ -z "${shown[$1]:-}" ]; then
-        shown[$1]=1
-        sed 's/^/    | /' "$1" | head -40 >&2
-    fi
-}
-expect_rc() {  # expect_rc WHAT EXPECTED ACTUAL
-    [ "$2" = "$3" ] || fail "$1: exit code $3, expected $2"
-}
+source "$here/support/script_checks.sh"
 # score LOG ARGS...: runs score-log with stdout in LOG.out, stderr in LOG.err; sets rc. Both
-# must have Unix line ends. With file_limit=KB set, no file it writes may grow past KB kilobytes,
-# as on a full disk: a write beyond fails (the signal that would end the program is ignored).
+# must have Unix line ends. With file_limit=KB set, no file it writes may grow past KB kilobytes
+# (with_file_limit).
 score() {
     local log=$1
     shift
-    (
-        if [ -n "${file_limit:-}" ]; then
-            trap '' XFSZ
-            ulimit -f "$file_limit"
-        fi
-        exec wine "$bin/score-log.exe" "$log" "$@" >"$log.out" 2>"$log.err"
-    )
+    with_file_limit "${file_limit:-}" wine "$bin/score-log.exe" "$log" "$@" >"$log.out" 2>"$log.err"
     rc=$?
     if grep -q $'\r' "$log.out" "$log.err"; then fail "score-log $log $*: a CR in its output"; fi
 }
@@ -415,8 +392,4 @@ expect_line full_table.log.out "Score: 1004000"
 expect_line full_table.log.out "Warnings: 1"
 expect_line full_table.log.out "  full_table.log:1005: the module's multiplier table is full at 1000 multipliers: from this QSO on, 3 new calls got no multiplier (the first K1001)"
 
-if [ $failures -ne 0 ]; then
-    echo "score_log_test: $failures failures" >&2
-    exit 1
-fi
-echo "score_log_test: all checks passed"
+finish score_log_test
