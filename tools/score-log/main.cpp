@@ -235,22 +235,18 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
             exitCode = kUnusableLog;
         }
     }
-    if (!options.jsonPath.empty()) {
-        if (ReplaceFileContents(options.jsonPath, JsonReport(summary), error)) {
-            std::printf("JSON report: %s\n", options.jsonPath.c_str());
+    // A report asked for on the command line: composed only then, and written whole or not at all.
+    const auto writeReport = [&](const std::string& path, const char* what, auto compose) {
+        if (path.empty()) return;
+        if (ReplaceFileContents(path, compose(), error)) {
+            std::printf("%s: %s\n", what, path.c_str());
         } else {
-            std::fprintf(stderr, "score-log: JSON report: %s\n", error.c_str());
+            std::fprintf(stderr, "score-log: %s: %s\n", what, error.c_str());
             exitCode = kUnusableLog;
         }
-    }
-    if (!options.htmlPath.empty()) {
-        if (ReplaceFileContents(options.htmlPath, HtmlReport(summary), error)) {
-            std::printf("HTML report: %s\n", options.htmlPath.c_str());
-        } else {
-            std::fprintf(stderr, "score-log: HTML report: %s\n", error.c_str());
-            exitCode = kUnusableLog;
-        }
-    }
+    };
+    writeReport(options.jsonPath, "JSON report", [&] { return JsonReport(summary); });
+    writeReport(options.htmlPath, "HTML report", [&] { return HtmlReport(summary); });
     PrintWarnings(summary, stdout);
     std::fflush(stdout);
 
