@@ -113,10 +113,10 @@ listing seed20261216/out >limited.before
 with_file_limit 4 wine "$bin/check-logs.exe" seed20261216/logs --out seed20261216/out >limited.out 2>limited.err.crlf
 expect_rc "a file that cannot be written" 1 $?
 tr -d '\r' <limited.err.crlf >limited.err
-grep -qE '^check-logs: seed20261216/out/ubn\.new-[0-9]+/[A-Z0-9_-]+\.(txt|html): cannot write \([A-Za-z].*\)$' limited.err &&
+grep -qE '^check-logs: seed20261216/out/ubn/[A-Z0-9_-]+\.(txt|html): cannot write \([A-Za-z].*\)$' limited.err &&
     ! grep -qE '\((Success|No error)\)' limited.err || fail "no file and reason named: $(cat limited.err)"
 listing seed20261216/out | cmp -s - limited.before || fail "seed20261216/out changed though the check failed"
-[ -z "$(find seed20261216 -maxdepth 2 -name 'ubn.new-*')" ] || fail "a fresh folder was left: $(find seed20261216 -name 'ubn.new-*')"
+[ -z "$(find seed20261216 -maxdepth 2 -name '*.~*')" ] || fail "a temporary was left: $(find seed20261216 -name '*.~*')"
 
 # --- A small contest with one QSO of every kind, and the logs that cannot be used.
 mkdir -p small/logs small/logs/broken.log
@@ -171,7 +171,7 @@ done
 printf 'START-OF-LOG: 3.0\nCALLSIGN: W8N\nQSO: 14050 CW 2026-12-16 1425 W8N NAT 8 K9Z ZED 99\n' >small/logs/nocontest.log
 check small small/logs --out small/out
 expect_rc "small contest" 0 "$rc"
-expect_line small.out "Checked 3 of 9 logs in small/logs (6 left out), 14 QSO lines"
+expect_line small.out "Checked 3 of 9 entries in small/logs (6 left out), 14 QSO lines"
 cat >small/results.want <<'EOF'
 call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,checked_mults,checked_score
 K1A,99,9,1,3,1,1,1,3,2,3,6
@@ -223,8 +223,7 @@ other.log K9Z other-contest — the log is for another contest: CONTEST: DRAVIK-
 twice1.log W7T same-call — W7T sent more than one log (also twice2.log); none of them is checked
 twice2.log W7T same-call — W7T sent more than one log (also twice1.log); none of them is checked
 EOF
-grep -q '^broken.log - unreadable — the file cannot be read (.\+)$' small/out/rejected.txt ||
-    fail "broken.log (a folder) not rejected as unreadable: $(cat small/out/rejected.txt)"
+expect_line small/out/rejected.txt "broken.log - folder — a folder, not a log"
 [ "$(grep -vc '^#' small/out/rejected.txt)" = 6 ] || fail "small/out/rejected.txt: $(cat small/out/rejected.txt)"
 
 # --- Wrong command lines and folders that cannot be used.

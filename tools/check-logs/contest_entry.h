@@ -17,6 +17,13 @@ enum class Rejection {
     kNoQso,         // no QSO line that reads
     kBadCall,       // no call sign of its own that a QSO line could hold
     kSameCall,      // another log from the same call was sent too
+    // Left out from the folder listing, unread:
+    kNotLogName,      // not named as a log
+    kFolder,          // a folder
+    kDanglingLink,    // a link that leads nowhere
+    kNotRegularFile,  // a device or a pipe
+    kEmpty,           // an empty file
+    kTooLarge,        // past the size any log has
 };
 
 // What the module made of a log's checked QSOs.
@@ -25,7 +32,8 @@ struct CheckedTotals {
 };
 
 struct ContestEntry {
-    std::string fileName;  // in the log folder, as the reports name it
+    std::string fileName;                 // in the log folder, as the reports name it (UTF-8)
+    Rejection listed = Rejection::kNone;  // left out from the listing, with `reason`; never read
     bool read = false;
     std::string readError;  // why not, when not read
     CabrilloLog log;

@@ -9,7 +9,4 @@
 
 // The folder's exact-case path under Wine; elsewhere, or when Wine cannot give one, the folder's
 // own path. Either way a path to which a backslash and a file name are added.
-std::wstring ExactCasePath(const std::string& folder);
-
-// A path in the program's code page, as Windows' wide functions take it.
-std::wstring WidePath(const std::string& path);
+std::wstring ExactCasePath(const std::wstring& folder);

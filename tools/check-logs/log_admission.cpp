@@ -60,6 +60,12 @@ const char* RejectionCode(Rejection rejection) {
         case Rejection::kNoQso: return "no-qso";
         case Rejection::kBadCall: return "bad-call";
         case Rejection::kSameCall: return "same-call";
+        case Rejection::kNotLogName: return "not-a-log";
+        case Rejection::kFolder: return "folder";
+        case Rejection::kDanglingLink: return "dangling-link";
+        case Rejection::kNotRegularFile: return "not-a-file";
+        case Rejection::kEmpty: return "empty";
+        case Rejection::kTooLarge: return "too-large";
     }
     return "?";
 }
@@ -75,6 +81,10 @@ void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag
     std::map<std::string, std::vector<ContestEntry*>> byCall;
     for (ContestEntry& entry : entries) {
         entry.call = entry.read ? OwnCallOf(entry.log) : std::string();
+        if (entry.listed != Rejection::kNone) {
+            entry.rejection = entry.listed;  // its reason was given with the listing
+            continue;
+        }
         entry.rejection = Rejection::kNone;
         entry.reason.clear();
         RejectUnusable(entry, contestTag);

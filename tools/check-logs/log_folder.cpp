@@ -1,89 +1,72 @@
 #include "tools/check-logs/log_folder.h"
 
 #include "platform/com.h"
+#include "tools/host_side/system_message.h"
+#include "tools/host_side/wide_path.h"
 
 #include <algorithm>
 
 namespace {
 
-bool EndsInLog(const std::string& name) {
-    if (name.size() <= 4) return false;
-    std::string suffix = name.substr(name.size() - 4);
-    for (char& c : suffix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return suffix == ".log";
+// A link is what it leads to; a link that leads nowhere is one of its own kind.
+EntryKind KindOfLinkTarget(const std::wstring& path, unsigned long long& size) {
+    WIN32_FILE_ATTRIBUTE_DATA target{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &target)) return EntryKind::kDanglingLink;
+    if ((target.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::kFolder;
+    size = (static_cast<unsigned long long>(target.nFileSizeHigh) << 32) | target.nFileSizeLow;
+    return EntryKind::kFile;
+}
+
+ListedEntry EntryOf(const std::wstring& folder, const WIN32_FIND_DATAW& found) {
+    ListedEntry entry;
+    entry.name = Utf8(found.cFileName);
+    entry.size = (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    const DWORD attributes = found.dwFileAttributes;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        entry.kind = KindOfLinkTarget(folder + L"\\" + found.cFileName, entry.size);
+    else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        entry.kind = EntryKind::kFolder;
+    else if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+        entry.kind = EntryKind::kOther;
+    else
+        entry.kind = EntryKind::kFile;
+    return entry;
 }
 
 }  // namespace
 
-std::string PathIn(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    const char last = folder.back();
-    return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
-}
-
-std::string SystemMessage(unsigned long error) {
-    char text[256] = "";
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                        text, sizeof text, nullptr);
-    std::string message(text, length);
-    while (!message.empty() &&
-           (message.back() == '\n' || message.back() == '\r' || message.back() == '.' || message.back() == ' '))
-        message.pop_back();
-    return message.empty() ? "Windows error " + std::to_string(error) : message;
-}
-
-bool ReadWholeFile(const std::wstring& path, std::vector<char>& bytes, std::string& error) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        error = SystemMessage(GetLastError());
-        return false;
-    }
-    LARGE_INTEGER size{};
-    bool read = GetFileSizeEx(file, &size) != 0 && size.QuadPart < 0x40000000;  // a log is never a gigabyte
-    if (read) {
-        // A byte more than the file holds: a file that grew meanwhile is read to its end all the same.
-        bytes.resize(static_cast<std::size_t>(size.QuadPart) + 1);
-        std::size_t filled = 0;
-        for (;;) {
-            if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
-            DWORD got = 0;
-            if (!ReadFile(file, bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &got, nullptr)) {
-                read = false;
-                break;
-            }
-            if (got == 0) break;
-            filled += got;
-        }
-        bytes.resize(filled);
-    }
-    if (!read) error = SystemMessage(GetLastError());
-    CloseHandle(file);
-    return read;
-}
-
-bool ListLogFiles(const std::string& folder, std::vector<std::string>& names, std::string& error) {
-    names.clear();
-    WIN32_FIND_DATAA found;
-    // "*" rather than "*.log": the pattern would also match longer extensions through short names.
-    HANDLE search = FindFirstFileA(PathIn(folder, "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
+bool ListLogFolder(const std::string& folder, std::vector<ListedEntry>& entries, std::string& error) {
+    entries.clear();
+    const std::wstring wideFolder = Wide(folder);
+    const DWORD attributes = GetFileAttributesW(wideFolder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD failure = GetLastError();
         error = folder + (failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND
                               ? ": no such folder"
-                              : ": cannot be listed (Windows error " + std::to_string(failure) + ")");
+                              : ": cannot be listed (" + SystemMessage(failure) + ")");
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        error = folder + ": a file, not a folder of logs";
+        return false;
+    }
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((wideFolder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        error = folder + ": cannot be listed (" + SystemMessage(GetLastError()) + ")";
         return false;
     }
     do {
-        const std::string name = found.cFileName;
-        if (name != "." && name != ".." && EndsInLog(name)) names.push_back(name);
-    } while (FindNextFileA(search, &found));
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") entries.push_back(EntryOf(wideFolder, found));
+    } while (FindNextFileW(search, &found));
     const DWORD stopped = GetLastError();
     FindClose(search);
     if (stopped != ERROR_NO_MORE_FILES) {
-        error = folder + ": listing stopped (Windows error " + std::to_string(stopped) + ")";
+        error = folder + ": listing stopped (" + SystemMessage(stopped) + ")";
         return false;
     }
-    std::sort(names.begin(), names.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const ListedEntry& a, const ListedEntry& b) { return a.name < b.name; });
     return true;
 }

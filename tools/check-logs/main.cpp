@@ -22,11 +22,11 @@
 #include "tools/check-logs/stage_handoff.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/command_line.h"
+#include "tools/host_side/file_identity.h"
+#include "tools/host_side/log_file.h"
 #include "tools/host_side/log_replay.h"
-#include "tools/host_side/replace_file.h"
-
-#include <fcntl.h>
-#include <io.h>
+#include "tools/host_side/program_start.h"
+#include "tools/host_side/wide_path.h"
 
 #include <atomic>
 #include <chrono>
@@ -40,7 +40,7 @@ namespace {
 
 enum ExitCode {
     kChecked = 0,
-    kFailed = 1,  // the log folder cannot be listed, or an output cannot be written
+    kFailed = 1,  // the log folder cannot be listed or holds no log to check, or an output cannot be written
     kUsage = 2,
     kUnusableModule = 3,  // not registered, or not usable
 };
@@ -58,12 +58,31 @@ struct Options {
     bool timings = false;
 };
 
+// The reports go where no log is: OUTDIR neither LOGDIR nor inside it, nor LOGDIR inside OUTDIR,
+// by the folders themselves, however the paths spell them.
+bool FoldersApart(const Options& options, int& exitCode) {
+    const char* clash = nullptr;
+    if (options.outFolder.empty())
+        clash = "--out is empty; give the folder for the results";
+    else if (IsSameOrWithin(options.outFolder, options.logFolder))
+        clash = NamesSameFile(options.outFolder, options.logFolder) ? "OUTDIR is LOGDIR" : "OUTDIR is inside LOGDIR";
+    else if (IsSameOrWithin(options.logFolder, options.outFolder))
+        clash = "LOGDIR is inside OUTDIR";
+    if (clash == nullptr) return true;
+    std::fprintf(stderr,
+                 "%scheck-logs: %s (--out %s, LOGDIR %s); the results go into a folder of their own, apart "
+                 "from the logs\n",
+                 kUsageLine, clash, options.outFolder.c_str(), options.logFolder.c_str());
+    exitCode = kUsage;
+    return false;
+}
+
 // False when the program ends here, with `exitCode`: after the help, or a message on a wrong command line.
-bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, int& exitCode) {
     CLI::App app("Cross-checks every Cabrillo log in LOGDIR and scores each through the registered contest module.",
                  "check-logs");
     app.footer(kExitCodes);
-    app.add_option("LOGDIR", options.logFolder, "the folder of submitted logs, every *.log in it")
+    app.add_option("LOGDIR", options.logFolder, "the folder of submitted logs, every *.log, *.cbr and *.txt in it")
         ->required()
         ->type_name("");
     app.add_option("--out", options.outFolder, "the folder for the results, created when missing")
@@ -73,7 +92,8 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
         "--no-html", [&options] { options.pages = false; },
         "only results.csv, the reports and rejected.txt: half the files, for a quicker check");
     app.add_flag("--timings", options.timings, "print how long each phase took, on stderr");
-    return ParseCommandLine(app, kUsageLine, argc, argv, exitCode);
+    if (!ParseCommandLine(app, kUsageLine, arguments, exitCode)) return false;
+    return FoldersApart(options, exitCode);
 }
 
 using Clock = std::chrono::steady_clock;
@@ -114,10 +134,11 @@ std::string Seconds(double seconds) {
     return text;
 }
 
-// Each log read on this thread, the one for file work, and parsed on three others as it comes.
-void ReadLogs(const std::string& folder, const std::vector<std::string>& names, const ModuleReplay& module,
+// Each log read on this thread, the one for file work, and parsed on three others as it comes. An
+// entry the listing already left out is not read.
+void ReadLogs(const std::string& folder, const std::vector<ListedEntry>& listed, const ModuleReplay& module,
               CheckedContest& contest) {
-    const std::size_t count = names.size();
+    const std::size_t count = listed.size();
     contest.entries = std::vector<ContestEntry>(count);
     std::vector<std::vector<char>> bytes(count);
     const BandEntry* bands = module.Bands();
@@ -135,11 +156,13 @@ void ReadLogs(const std::string& folder, const std::vector<std::string>& names, 
         }
     };
     std::thread parsers[] = {std::thread(parse), std::thread(parse), std::thread(parse)};
-    const std::wstring exactFolder = ExactCasePath(folder) + L"\\";
+    const std::wstring exactFolder = ExactCasePath(Wide(folder)) + L"\\";
     for (std::size_t i = 0; i < count; ++i) {
         ContestEntry& entry = contest.entries[i];
-        entry.fileName = names[i];
-        entry.read = ReadWholeFile(exactFolder + WidePath(names[i]), bytes[i], entry.readError);
+        entry.fileName = listed[i].name;
+        entry.listed = ListingRejection(listed[i], entry.reason);
+        if (entry.listed == Rejection::kNone)
+            entry.read = ReadLogFile(exactFolder + Wide(listed[i].name), bytes[i], entry.readError);
         readFiles.store(i + 1, std::memory_order_release);
     }
     for (std::thread& parser : parsers) parser.join();
@@ -153,20 +176,33 @@ std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest) {
     return logs;
 }
 
+// Each entry left out, one a line, for a message on the console: at most `shown` of them.
+std::string LeftOut(const CheckedContest& contest, std::size_t shown) {
+    std::string lines;
+    std::size_t listed = 0;
+    for (const ContestEntry& entry : contest.entries) {
+        if (listed++ == shown) return lines + "  ... and " + std::to_string(contest.entries.size() - shown) + " more\n";
+        lines += "  " + entry.fileName + " \xE2\x80\x94 " + entry.reason + "\n";
+    }
+    return lines;
+}
+
 int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& times) {
-    std::vector<std::string> names;
     std::string error;
-    if (!ListLogFiles(options.logFolder, names, error)) {
+    std::vector<ListedEntry> listed;
+    OutputFolder out;
+    if (!ListLogFolder(options.logFolder, listed, error) ||
+        out.Open(options.outFolder, error) != OutputFolder::Opened::kReady) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
     CheckedContest contest;
     contest.contestName = module.DisplayName();
     for (const BandEntry* band = module.Bands(); band->name != nullptr; ++band) contest.bandNames.push_back(band->name);
-    ReadLogs(options.logFolder, names, module, contest);
+    ReadLogs(options.logFolder, listed, module, contest);
     std::size_t lines = 0;
     for (const ContestEntry& entry : contest.entries) lines += entry.log.qsos.size();
-    times.Done("read", std::to_string(names.size()) + " files, " + std::to_string(lines) + " QSO lines");
+    times.Done("read", std::to_string(listed.size()) + " entries, " + std::to_string(lines) + " QSO lines");
 
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
     const ContestCheck check(SubmittedLogs(contest));
@@ -176,14 +212,23 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
         checkedLines += entry.submitted.qsos.size();
     }
     times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
+    // A check of nothing replaces no earlier results.
+    if (taking == 0) {
+        std::fprintf(
+            stderr, "check-logs: %s: %s; nothing written, earlier results left as they are\n%s",
+            options.logFolder.c_str(),
+            listed.empty()
+                ? "the folder is empty"
+                : ("no log can be checked, all " + std::to_string(listed.size()) + " entries are left out").c_str(),
+            LeftOut(contest, 20).c_str());
+        return kFailed;
+    }
 
-    const std::string reportFolder = PathIn(options.outFolder, "ubn");
-    ReportFolder folder;
-    if (!CreateOutputFolder(options.outFolder, error) || !folder.Begin(reportFolder, error)) {
+    if (!out.BeginReports(error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
-    const ScoredContest scored = ScoreAndWrite(contest, check, options.pages, folder);
+    const ScoredContest scored = ScoreAndWrite(contest, check, options.pages, out);
     if (scored.failure != ScoredContest::Failure::kNone) {
         std::fprintf(stderr, "check-logs: %s\n", scored.error.c_str());
         return scored.failure == ScoredContest::Failure::kModule ? kUnusableModule : kFailed;
@@ -193,19 +238,16 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
                    std::to_string(taking) + (options.pages ? " reports and pages" : " reports") + " written in " +
                    Seconds(scored.writeSeconds) +
                    (options.pages ? ", results.html composed in " + Seconds(scored.resultsPageSeconds) : ""));
-    if (!folder.Commit(error) ||
-        !ReplaceFileContents(PathIn(options.outFolder, "rejected.txt"), RejectedList(contest), error) ||
-        !ReplaceFileContents(PathIn(options.outFolder, "results.csv"), ResultsCsv(contest), error) ||
-        !(options.pages ? ReplaceFileContents(PathIn(options.outFolder, "results.html"), scored.resultsPage, error)
-                        : RemoveEarlierOutput(PathIn(options.outFolder, "results.html"), error))) {
+    if (!out.Finish(ResultsCsv(contest), RejectedList(contest), options.pages ? &scored.resultsPage : nullptr, error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
     times.Done("results, folder in place");
 
-    std::string summary = "Checked " + std::to_string(taking) + " of " + std::to_string(names.size()) + " logs in " +
-                          options.logFolder + " (" + std::to_string(names.size() - taking) + " left out), " +
-                          std::to_string(checkedLines) + " QSO lines\n";
+    const std::string reportFolder = PathIn(options.outFolder, kReportsFolderName);
+    std::string summary = "Checked " + std::to_string(taking) + " of " + std::to_string(listed.size()) +
+                          " entries in " + options.logFolder + " (" + std::to_string(listed.size() - taking) +
+                          " left out), " + std::to_string(checkedLines) + " QSO lines\n";
     summary += "  " + PathIn(options.outFolder, "results.csv") + (options.pages ? " and results.html\n  " : "\n  ") +
                reportFolder +
                (options.pages ? "/ (a report and a page per log checked)\n  " : "/ (a report per log checked)\n  ") +
@@ -216,13 +258,11 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
     Options options;
     int exitCode = kChecked;
-    // Unix line ends on every console and pipe, as the reports have them.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    if (!ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    SetUpStandardStreams();
+    if (!ParseOptions(Utf8Arguments(), options, exitCode)) return exitCode;
     KeepThisThreadOnStartCpus();
 
     PhaseTimes times;

@@ -1,125 +1,172 @@
 #include "tools/check-logs/output_folder.h"
 
-#include "platform/com.h"
 #include "tools/check-logs/exact_case_path.h"
-#include "tools/check-logs/log_folder.h"
+#include "tools/host_side/file_identity.h"
+#include "tools/host_side/file_operations.h"
+#include "tools/host_side/system_message.h"
+#include "tools/host_side/wide_path.h"
+
+#include <map>
+
+const char kReportsFolderName[] = "ubn";
 
 namespace {
 
-bool IsFolder(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
+const char kRecordName[] = ".check-logs";
+const char kLockName[] = ".check-logs.lock";
+const char kJournalName[] = ".check-logs.journal";
+const char kRecordHeader[] = "check-logs outputs 1";
+const char* const kOutputNames[] = {kReportsFolderName, "results.csv", "rejected.txt", "results.html"};
+constexpr DWORD kLargestRecord = 64 * 1024;
 
 // The folder and every missing one above it.
-bool CreateFolders(const std::string& folder, std::string& error) {
-    if (folder.empty() || IsFolder(folder)) return true;
-    const std::size_t slash = folder.find_last_of("/\\");
-    if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':' &&
-        !CreateFolders(folder.substr(0, slash), error))
+bool CreateFolders(const std::wstring& folder, DWORD& failure) {
+    const PathKind kind = KindOfPath(folder);
+    if (kind == PathKind::kFolder || kind == PathKind::kLink) return true;  // OUTDIR itself may be a link
+    const std::size_t slash = folder.find_last_of(L"/\\");
+    if (slash != std::wstring::npos && slash > 0 && folder[slash - 1] != L':' &&
+        !CreateFolders(folder.substr(0, slash), failure))
         return false;
-    if (CreateDirectoryA(folder.c_str(), nullptr) || IsFolder(folder)) return true;  // or another made it meanwhile
-    error = folder + ": cannot create the folder (" + SystemMessage(GetLastError()) + ")";
-    return false;
+    return CreateFolder(folder, failure) || KindOfPath(folder) == PathKind::kFolder;  // or another made it meanwhile
 }
 
-// A folder of our own making and the files in it; it holds no folders. The files go by their
-// exact-case paths, as quick to remove as to write.
-void RemoveFolder(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(PathIn(folder, "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        const std::wstring exact = ExactCasePath(folder) + L"\\";
-        do {
-            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                DeleteFileW((exact + WidePath(found.cFileName)).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-
-// All of `contents`, or false with the reason in `failure`. A write that takes only part (a disk
-// that filled up, a limit on the file's size) is followed by one for the rest, which then fails
-// with its own reason; one that takes nothing counts as a full disk.
-bool WriteAll(HANDLE file, const std::string& contents, DWORD& failure) {
-    for (std::size_t done = 0; done < contents.size();) {
-        DWORD written = 0;
-        if (!WriteFile(file, contents.data() + done, static_cast<DWORD>(contents.size() - done), &written, nullptr)) {
-            failure = GetLastError();
-            return false;
-        }
-        if (written == 0) {
-            failure = ERROR_DISK_FULL;
-            return false;
-        }
-        done += written;
+// The record's lines, name and identity; false when the file is not a record of ours.
+bool ReadRecord(const std::wstring& path, std::map<std::string, std::string>& identities) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    std::string text;
+    DWORD got = 0;
+    const bool read = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestRecord &&
+                      (text.resize(static_cast<std::size_t>(size.QuadPart)), true) &&
+                      (text.empty() || ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &got, nullptr)) &&
+                      got == text.size();
+    CloseHandle(file);
+    if (!read || text.compare(0, sizeof kRecordHeader, std::string(kRecordHeader) + "\n") != 0) return false;
+    for (std::size_t start = sizeof kRecordHeader; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) return false;
+        const std::string line = text.substr(start, end - start);
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) return false;
+        identities[line.substr(0, space)] = line.substr(space + 1);
+        start = end + 1;
     }
     return true;
 }
 
-// A new file: its contents written, and closed.
-bool WriteNewFile(const std::wstring& path, const std::string& shownPath, const std::string& contents,
-                  std::string& error) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        error = shownPath + ": cannot write (" + SystemMessage(GetLastError()) + ")";
-        return false;
-    }
-    DWORD failure = 0;
-    const bool wrote = WriteAll(file, contents, failure);
-    const bool closed = CloseHandle(file) != 0;
-    if (!wrote || !closed)
-        error = shownPath + ": cannot write (" + SystemMessage(wrote ? GetLastError() : failure) + ")";
-    return wrote && closed;
+std::string WhatToDo(const std::string& path, const std::string& why) {
+    return path + ": " + why + "; check-logs replaces only what a check of its own wrote. Move it away, or give " +
+           "another --out";
 }
 
 }  // namespace
 
-bool CreateOutputFolder(const std::string& folder, std::string& error) { return CreateFolders(folder, error); }
+OutputFolder::Lock::~Lock() {
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);  // the lock goes with the handle
+}
 
-bool RemoveEarlierOutput(const std::string& path, std::string& error) {
-    if (DeleteFileA(path.c_str())) return true;
-    const DWORD failure = GetLastError();
-    if (failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND) return true;
-    error = path + ": an earlier check's file cannot be removed (" + SystemMessage(failure) + ")";
+OutputFolder::Opened OutputFolder::Open(const std::string& folder, std::string& error) {
+    folder_ = folder;
+    DWORD failure = 0;
+    if (!CreateFolders(FullPath(Wide(folder)), failure)) {
+        error = folder + ": cannot create the folder (" + SystemMessage(failure) + ")";
+        return Opened::kFailed;
+    }
+    const std::string lockPath = PathIn(folder, kLockName);
+    if (KindOfPath(Wide(lockPath)) != PathKind::kFile && KindOfPath(Wide(lockPath)) != PathKind::kMissing) {
+        error = WhatToDo(lockPath, "not check-logs' lock file");
+        return Opened::kRefused;
+    }
+    CountFileOperation();
+    lock_.file = CreateFileW(Wide(lockPath).c_str(), GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (lock_.file == INVALID_HANDLE_VALUE) {
+        error = lockPath + ": cannot write (" + SystemMessage(GetLastError()) + ")";
+        return Opened::kFailed;
+    }
+    OVERLAPPED whole{};
+    if (!LockFileEx(lock_.file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+        error = folder + ": OUTDIR is in use by another check";
+        return Opened::kInUse;
+    }
+
+    const std::string journal = PathIn(folder, kJournalName);
+    switch (RecoverOutputSet(FullPath(Wide(journal)), {}, error)) {
+        case Recovery::kNothing:
+        case Recovery::kCompleted:
+        case Recovery::kRolledBack: break;
+        case Recovery::kInUse: error = folder + ": OUTDIR is in use by another check"; return Opened::kInUse;
+        case Recovery::kNotOurs: error = WhatToDo(journal, "not a journal of check-logs"); return Opened::kRefused;
+        case Recovery::kFailed: return Opened::kFailed;
+    }
+    const Opened owned = CheckOwnership(error);
+    if (owned != Opened::kReady) return owned;
+    if (!set_.Begin(journal, error)) return Opened::kFailed;
+    record_ = std::string(kRecordHeader) + "\n";
+    return Opened::kReady;
+}
+
+// Every output there is one the record names, as the same file or folder, and none is a link.
+OutputFolder::Opened OutputFolder::CheckOwnership(std::string& error) const {
+    const std::string recordPath = PathIn(folder_, kRecordName);
+    std::map<std::string, std::string> identities;
+    const PathKind recordKind = KindOfPath(Wide(recordPath));
+    if (recordKind != PathKind::kMissing &&
+        (recordKind != PathKind::kFile || !ReadRecord(Wide(recordPath), identities))) {
+        error = WhatToDo(recordPath, "not check-logs' record of its outputs");
+        return Opened::kRefused;
+    }
+    for (const char* name : kOutputNames) {
+        const std::string path = PathIn(folder_, name);
+        const std::wstring widePath = Wide(path);
+        const PathKind kind = KindOfPath(widePath);
+        if (kind == PathKind::kMissing) continue;
+        if (kind == PathKind::kLink) {
+            error = WhatToDo(path, "a link; no output is written through one");
+            return Opened::kRefused;
+        }
+        const auto recorded = identities.find(name);
+        if (recorded == identities.end() || recorded->second != FileIndexOf(widePath)) {
+            error = WhatToDo(path, recordKind == PathKind::kMissing
+                                       ? "not written by check-logs (OUTDIR has no " + std::string(kRecordName) + ")"
+                                       : "not the one the last check wrote (see " + recordPath + ")");
+            return Opened::kRefused;
+        }
+    }
+    return Opened::kReady;
+}
+
+bool OutputFolder::BeginReports(std::string& error) {
+    if (!set_.StageFolder(PathIn(folder_, kReportsFolderName), reports_, error)) return false;
+    exactReports_ = ExactCasePath(reports_) + L"\\";
+    record_ += std::string(kReportsFolderName) + " " + FileIndexOf(reports_) + "\n";
+    return true;
+}
+
+bool OutputFolder::WriteReport(const std::string& name, const std::string& contents, std::string& error) {
+    DWORD failure = 0;
+    if (WriteNewFile(exactReports_ + Wide(name), contents, failure)) return true;
+    error = PathIn(PathIn(folder_, kReportsFolderName), name) + ": cannot write (" + SystemMessage(failure) + ")";
     return false;
 }
 
-ReportFolder::~ReportFolder() {
-    if (!fresh_.empty()) RemoveFolder(fresh_);
-}
-
-bool ReportFolder::Begin(const std::string& target, std::string& error) {
-    target_ = target;
-    fresh_ = target + ".new-" + std::to_string(GetCurrentProcessId());
-    RemoveFolder(fresh_);  // left by an earlier run that ended half-way and had our process id
-    if (!CreateDirectoryA(fresh_.c_str(), nullptr)) {
-        error = fresh_ + ": cannot create the folder (" + SystemMessage(GetLastError()) + ")";
-        fresh_.clear();
-        return false;
+bool OutputFolder::Finish(const std::string& resultsCsv, const std::string& rejected, const std::string* resultsPage,
+                          std::string& error) {
+    const auto stage = [&](const char* name, const std::string& contents) {
+        std::wstring temporary;
+        if (!set_.StageContents(PathIn(folder_, name), contents, error, &temporary)) return false;
+        record_ += std::string(name) + " " + FileIndexOf(temporary) + "\n";
+        return true;
+    };
+    if (!stage("results.csv", resultsCsv) || !stage("rejected.txt", rejected)) return false;
+    if (resultsPage != nullptr) {
+        if (!stage("results.html", *resultsPage)) return false;
+    } else {
+        set_.RemoveAtSwitch(PathIn(folder_, "results.html"));
     }
-    exactFresh_ = ExactCasePath(fresh_) + L"\\";
-    return true;
-}
-
-bool ReportFolder::Write(const std::string& name, const std::string& contents, std::string& error) {
-    return WriteNewFile(exactFresh_ + WidePath(name), PathIn(fresh_, name), contents, error);
-}
-
-bool ReportFolder::Commit(std::string& error) {
-    const std::string old = target_ + ".old-" + std::to_string(GetCurrentProcessId());
-    const bool hadOld = IsFolder(target_);
-    if (hadOld && !MoveFileExA(target_.c_str(), old.c_str(), 0)) {
-        error = target_ + ": cannot be replaced (" + SystemMessage(GetLastError()) + ")";
-        return false;
-    }
-    if (!MoveFileExA(fresh_.c_str(), target_.c_str(), 0)) {
-        error = target_ + ": cannot be replaced (" + SystemMessage(GetLastError()) + ")";
-        if (hadOld) MoveFileExA(old.c_str(), target_.c_str(), 0);
-        return false;
-    }
-    fresh_.clear();
-    if (hadOld) RemoveFolder(old);
-    return true;
+    // The record last: a switch cut off before it leaves the earlier record, and the journal.
+    if (!set_.StageContents(PathIn(folder_, kRecordName), record_, error)) return false;
+    return set_.Switch(error);
 }

@@ -1,35 +1,53 @@
-// The check's outputs, each whole or not at all. The reports are written into a fresh folder
-// beside ubn/, which then takes the place of the old ubn/ in two moves: ubn/ never holds a
-// half-written report, nor a report left over from an earlier check of other logs, and one move
-// for the folder instead of one per report keeps thousands of reports quick to write. results.csv
-// and rejected.txt each replace their file in one move (ReplaceFileContents).
+// OUTDIR as one check holds it. The check takes the folder's lock (a second check into it is
+// refused, in any Wine prefix), completes a switch that an earlier check left cut off, and then
+// touches only outputs that a check of ours wrote: every output it replaces is named, with its file
+// identity, in the record `.check-logs` that the check before wrote beside them. An output that
+// is not there, or that is a link, is refused, never moved or deleted.
+//
+// The new outputs (ubn/ with a report and a page per log, results.csv, rejected.txt, results.html
+// and the record) are written under temporary names and switched in as one set (output_set.h).
 #pragma once
+
+#include "platform/com.h"
+#include "tools/host_side/output_set.h"
 
 #include <string>
 
-// The output folder, and every missing one above it. False with `error` set when it cannot be made.
-bool CreateOutputFolder(const std::string& folder, std::string& error);
-
-// An output of an earlier check that this one does not write and that would no longer agree with
-// the others, such as results.html: removed. True when it is gone or was never there.
-bool RemoveEarlierOutput(const std::string& path, std::string& error);
-
-class ReportFolder {
+class OutputFolder {
 public:
-    ReportFolder() = default;
-    ReportFolder(const ReportFolder&) = delete;
-    ReportFolder& operator=(const ReportFolder&) = delete;
-    // A folder begun and never committed is removed with what was written into it.
-    ~ReportFolder();
+    enum class Opened { kReady, kInUse, kRefused, kFailed };
 
-    // Starts the fresh folder that is to take the place of `target`.
-    bool Begin(const std::string& target, std::string& error);
-    // A report, by its file name, into the fresh folder.
-    bool Write(const std::string& name, const std::string& contents, std::string& error);
-    // The fresh folder takes the place of the target; the old one is removed.
-    bool Commit(std::string& error);
+    OutputFolder() = default;
+    OutputFolder(const OutputFolder&) = delete;
+    OutputFolder& operator=(const OutputFolder&) = delete;
+
+    // OUTDIR, created when missing, made ready for this check. Anything but kReady comes with
+    // `error` saying what to do.
+    Opened Open(const std::string& folder, std::string& error);
+    // The fresh reports' folder that is to take the place of ubn/.
+    bool BeginReports(std::string& error);
+    // A report or page, by its file name, into the fresh folder.
+    bool WriteReport(const std::string& name, const std::string& contents, std::string& error);
+    // results.csv, rejected.txt and results.html (none with `resultsPage` null: an earlier one is
+    // removed) written, and the whole set switched in.
+    bool Finish(const std::string& resultsCsv, const std::string& rejected, const std::string* resultsPage,
+                std::string& error);
 
 private:
-    std::string target_, fresh_;
-    std::wstring exactFresh_;
+    // Held from Open until every file of the check is in place or removed: declared before the set,
+    // so that it is let go only after the set's own clean-up.
+    struct Lock {
+        HANDLE file = INVALID_HANDLE_VALUE;
+        ~Lock();
+    };
+    Opened CheckOwnership(std::string& error) const;
+
+    std::string folder_;
+    Lock lock_;
+    OutputSet set_;
+    std::wstring reports_, exactReports_;
+    std::string record_;  // the new `.check-logs`, built up as the outputs are staged
 };
+
+// The names check-logs writes in OUTDIR.
+extern const char kReportsFolderName[];  // "ubn"

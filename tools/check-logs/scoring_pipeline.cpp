@@ -52,7 +52,7 @@ public:
         resultsPage_.entries.resize(count_);
     }
 
-    ScoredContest Run(ReportFolder& folder) {
+    ScoredContest Run(OutputFolder& folder) {
         // A log's verdicts take longer than its replay: half the cores keep ahead of the replay.
         std::vector<std::thread> threads;
         for (unsigned t = 0; t < std::max(2u, ComputeThreads() / 2); ++t) threads.emplace_back([this] { Judge(); });
@@ -143,13 +143,14 @@ private:
         }
     }
 
-    void Write(ReportFolder& folder) {
+    void Write(OutputFolder& folder) {
         for (std::size_t k = 0; k < count_ && writeError_.empty(); ++k) {
             WaitUntil([&] { return composed_.IsSet(k) || (replayEnded_.load() && !Scored(k)); });
             if (!composed_.IsSet(k)) break;
             const Clock::time_point start = Clock::now();
-            if (folder.Write(UbnFileName(contest_.entries[taking_[k]].call), files_[k].report, writeError_) && pages_)
-                folder.Write(CallPageFileName(resultsPage_.entries[k]), files_[k].page, writeError_);
+            if (folder.WriteReport(UbnFileName(contest_.entries[taking_[k]].call), files_[k].report, writeError_) &&
+                pages_)
+                folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files_[k].page, writeError_);
             files_[k] = LogFiles();
             result_.writeSeconds += SecondsSince(start);
         }
@@ -178,6 +179,6 @@ private:
 
 }  // namespace
 
-ScoredContest ScoreAndWrite(CheckedContest& contest, const ContestCheck& check, bool pages, ReportFolder& folder) {
+ScoredContest ScoreAndWrite(CheckedContest& contest, const ContestCheck& check, bool pages, OutputFolder& folder) {
     return ScoringPipeline(contest, check, pages).Run(folder);
 }

@@ -12,6 +12,10 @@
 
 constexpr int kMaxCabrilloCall = 13;  // characters of the call field
 
+// The largest log read: a log of a whole contest weekend is a few megabytes; a larger file is
+// refused unread, so that no reading grows a buffer past it.
+constexpr unsigned long long kMaxLogBytes = 64ull * 1024 * 1024;
+
 struct CabrilloQso {
     int line = 0;
     std::string_view frequency;  // as written: kHz, or a band code such as 50 or 1.2G

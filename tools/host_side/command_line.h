@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 class UsageFormatter final : public CLI::Formatter {
 public:
@@ -19,11 +20,15 @@ private:
 
 // Parses the command line into what `app` describes. False when the program ends here, with
 // `exitCode`: 0 after the help, 2 after a message on a wrong command line.
-inline bool ParseCommandLine(CLI::App& app, const char* usageLine, int argc, char** argv, int& exitCode) {
+// `arguments` start with the program's own name.
+inline bool ParseCommandLine(CLI::App& app, const char* usageLine, const std::vector<std::string>& arguments,
+                             int& exitCode) {
     app.formatter(std::make_shared<UsageFormatter>(usageLine));
     app.allow_windows_style_options(false);  // a path may start with a slash
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+        if (!reversed.empty()) reversed.pop_back();  // CLI11 takes them last first, without the name
+        app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
         exitCode = 0;

@@ -3,7 +3,6 @@
 #include "host/guids.h"
 #include "tools/host_side/append_formatted.h"
 #include "tools/host_side/com_ptr.h"
-#include "tools/host_side/replace_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -155,8 +154,9 @@ private:
 
 }  // namespace
 
-bool WriteLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos, const std::vector<const CabrilloQso*>& sources,
-                   const std::string& path, int& pages, std::string& error) {
+bool ComposeLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos,
+                     const std::vector<const CabrilloQso*>& sources, std::string& sheet, int& pages,
+                     std::string& error) {
     pages = 0;
     if (sources.size() != qsos.size()) {
         error = "the log sheet needs the log line of every QSO";
@@ -167,6 +167,6 @@ bool WriteLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos, const s
         error = "the module does not answer IContestReport";
         return false;
     }
-    const std::string sheet = SheetWriter(contest, report.Get()).Write(qsos, sources, pages);
-    return ReplaceFileContents(path, sheet, error);
+    sheet = SheetWriter(contest, report.Get()).Write(qsos, sources, pages);
+    return true;
 }

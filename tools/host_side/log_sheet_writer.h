@@ -2,7 +2,7 @@
 // mode), then the module's texts: the contest name, the sent and received columns it formats,
 // the further columns of the column table (the multiplier number, M) read from each QSO's
 // exchange, a page footer from the module at the end of every page, and the score. Dupes carry a
-// mark of their own. The sheet is built whole, then replaces the file in one move.
+// mark of their own. The sheet is built whole, to be written with the run's other outputs.
 #pragma once
 
 #include "host/contest_interfaces.h"
@@ -16,6 +16,7 @@
 constexpr int kQsosPerPage = 50;
 
 // `sources` holds the log line of each QSO, in the host log's order. False with `error` set when
-// the file cannot be written; `pages` counts the pages of the sheet.
-bool WriteLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos, const std::vector<const CabrilloQso*>& sources,
-                   const std::string& path, int& pages, std::string& error);
+// the module cannot format it; `pages` counts the pages of the sheet.
+bool ComposeLogSheet(IContest* contest, const std::deque<LoggedQso>& qsos,
+                     const std::vector<const CabrilloQso*>& sources, std::string& sheet, int& pages,
+                     std::string& error);

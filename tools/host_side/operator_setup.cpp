@@ -2,8 +2,8 @@
 
 #include "host/guids.h"
 #include "tools/host_side/com_ptr.h"
-#include "tools/host_side/replace_file.h"
 #include "tools/host_side/setup_dialog_driver.h"
+#include "tools/host_side/wide_path.h"
 
 #include <cstdio>
 #include <vector>
@@ -13,20 +13,13 @@ namespace {
 // The one stream the module keeps its state in, inside the storage the host hands it.
 const wchar_t kModuleStreamName[] = L"Torvane";
 
-std::wstring Wide(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::vector<wchar_t> wide(size > 0 ? size : 1, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), size);
-    return wide.data();
-}
-
 std::string Hex(HRESULT result) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result));
     return text;
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::string& path) { return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool HoldsModuleStream(IStorage* storage) {
     ComPtr<IStream> stream;
@@ -74,41 +67,37 @@ bool LoadState(IPersistStorage* persist, const std::string& path, bool& loaded, 
     return true;
 }
 
-// Saves into a new docfile beside `path`, which replaces it once it is complete and closed.
-// Whatever else a previous file holds beside the module's stream is carried over.
-bool SaveState(IPersistStorage* persist, const std::string& path, std::string& error) {
-    return ReplaceFileWith(
-        path,
-        [&](const std::string& temporary, std::string& saveError) {
-            ComPtr<IStorage> storage;
-            const char* step = "StgCreateDocfile";
-            HRESULT result = StgCreateDocfile(Wide(temporary).c_str(),
-                                              STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, storage.Out());
-            if (SUCCEEDED(result) && FileExists(path)) {
-                ComPtr<IStorage> previous;  // closed again before the move
-                step = "StgOpenStorage";
-                result = StgOpenStorage(Wide(path).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                                        previous.Out());
-                if (SUCCEEDED(result)) {
-                    step = "CopyTo";
-                    result = previous->CopyTo(0, nullptr, nullptr, storage.Get());
-                }
-            }
-            if (SUCCEEDED(result)) {
-                step = "Save";
-                result = persist->Save(storage.Get(), FALSE);
-                persist->SaveCompleted(nullptr);
-            }
-            if (SUCCEEDED(result)) {
-                step = "Commit";
-                result = storage->Commit(STGC_DEFAULT);
-            }
-            storage.Reset();  // closes the file: only a closed file is moved into place
-            if (FAILED(result))
-                saveError = path + ": could not save the operator data (" + step + " " + Hex(result) + ")";
-            return SUCCEEDED(result);
-        },
-        error);
+// Saves into a new docfile, staged to take the place of `path`. Whatever else a previous file holds
+// beside the module's stream is carried over.
+bool SaveState(IPersistStorage* persist, const std::string& path, const StageStateFile& stage, std::string& error) {
+    std::wstring temporary;
+    if (!stage(temporary, error)) return false;
+    ComPtr<IStorage> storage;
+    const char* step = "StgCreateDocfile";
+    HRESULT result =
+        StgCreateDocfile(temporary.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, storage.Out());
+    if (SUCCEEDED(result) && FileExists(path)) {
+        ComPtr<IStorage> previous;  // closed again before the switch
+        step = "StgOpenStorage";
+        result =
+            StgOpenStorage(Wide(path).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, previous.Out());
+        if (SUCCEEDED(result)) {
+            step = "CopyTo";
+            result = previous->CopyTo(0, nullptr, nullptr, storage.Get());
+        }
+    }
+    if (SUCCEEDED(result)) {
+        step = "Save";
+        result = persist->Save(storage.Get(), FALSE);
+        persist->SaveCompleted(nullptr);
+    }
+    if (SUCCEEDED(result)) {
+        step = "Commit";
+        result = storage->Commit(STGC_DEFAULT);
+    }
+    storage.Reset();  // closes the file: only a closed file is switched in
+    if (FAILED(result)) error = path + ": could not save the operator data (" + step + " " + Hex(result) + ")";
+    return SUCCEEDED(result);
 }
 
 }  // namespace
@@ -156,6 +145,6 @@ bool SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupR
         return false;
     }
     if (setup.statePath.empty()) return finish(how, false);
-    if (!SaveState(persist.Get(), setup.statePath, error)) return false;
+    if (!SaveState(persist.Get(), setup.statePath, setup.stageState, error)) return false;
     return finish(how + ", saved to " + setup.statePath, false);
 }

@@ -5,12 +5,18 @@
 
 #include "host/contest_interfaces.h"
 
+#include <functional>
 #include <string>
 
+// A new empty file for the state file, under a temporary name beside it, that takes its place with
+// the run's other outputs; its path in `temporary`. False with `error` set when it cannot be made.
+using StageStateFile = std::function<bool(std::wstring& temporary, std::string& error)>;
+
 struct OperatorSetup {
-    std::string statePath;     // structured-storage file; empty: none
-    bool byPerson = false;     // open the dialog for a person instead of filling it in
-    std::string name, number;  // what the automatic fill-in enters
+    std::string statePath;      // structured-storage file; empty: none
+    StageStateFile stageState;  // where a new state file is saved (needed with a statePath)
+    bool byPerson = false;      // open the dialog for a person instead of filling it in
+    std::string name, number;   // what the automatic fill-in enters
 };
 
 // What the module holds once the setup is done, and where it came from.
@@ -21,7 +27,7 @@ struct OperatorSetupResult {
 };
 
 // True when ValidateSetup passes at the end. `error` says why the setup could not be completed.
-// A state file is replaced only by a complete new one: a failed save leaves the previous file as
-// it was. A structured-storage file that holds other elements and not the module's stream
-// belongs to another program and is refused, never loaded or replaced.
+// A new state file is saved whole into the staged file, which replaces the previous one only with
+// the run's other outputs: a failed save leaves the previous file as it was. A structured-storage file that holds other
+// elements and not the module's stream belongs to another program and is refused, never loaded or replaced.
 bool SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupResult& result, std::string& error);

@@ -5,21 +5,21 @@
 #include "hostsim/karvcore/karvcore.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/com_ptr.h"
+#include "tools/host_side/command_line.h"
 #include "tools/host_side/file_identity.h"
 #include "tools/host_side/host_log.h"
+#include "tools/host_side/log_file.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/log_sheet_writer.h"
 #include "tools/host_side/operator_setup.h"
-#include "tools/host_side/replace_file.h"
+#include "tools/host_side/program_start.h"
 #include "tools/host_side/score_display.h"
+#include "tools/host_side/wide_path.h"
 #include "tools/score-log/html_report.h"
 #include "tools/score-log/json_report.h"
 #include "tools/score-log/log_warnings.h"
+#include "tools/score-log/run_outputs.h"
 #include "tools/score-log/score_report.h"
-
-#include <fcntl.h>
-#include <io.h>
-#include "tools/host_side/command_line.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,10 +64,10 @@ void DescribeOptions(CLI::App& app, Options& options) {
 }
 
 // False when the program ends here, with `exitCode`: after the help, or a message on a wrong command line.
-bool ParseOptions(int argc, char** argv, Options& options, int& exitCode) {
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, int& exitCode) {
     CLI::App app("Scores the Cabrillo log LOG through the registered contest module, as Karvel does.", "score-log");
     DescribeOptions(app, options);
-    return ParseCommandLine(app, kUsageLine, argc, argv, exitCode);
+    return ParseCommandLine(app, kUsageLine, arguments, exitCode);
 }
 
 // Outputs replace their files: one that names the log, or the other output, would destroy what
@@ -102,9 +102,8 @@ bool OutputPathsDistinct(const Options& options) {
 
 // Unix line ends on both streams, and stdout written in large blocks: a console under Wine takes
 // every write separately, so a character at a time made the report slow on a terminal.
-void SetUpStandardStreams() {
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
+void SetUpOutput() {
+    SetUpStandardStreams();
     std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 }
 
@@ -144,7 +143,7 @@ bool MultDisplayRegistered() {
 // Everything after the log is read, with COM initialised and the module created. The host log
 // and the display outlive the module, which holds on to both.
 int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog& log, HostLog& hostLog,
-                    BandRowDisplay& display) {
+                    BandRowDisplay& display, OutputSet& outputs) {
     const char* displayName = "";
     contest->GetContestInfo(nullptr, nullptr, &displayName);
     const std::string contestTag = CabrilloContestName(displayName);
@@ -158,7 +157,10 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     contest->AttachHost(&hostLog);
 
     const CabrilloQso& first = log.qsos.front();
-    const OperatorSetup setup{options.statePath, options.setup, std::string(first.sentName),
+    const StageStateFile stageState = [&](std::wstring& temporary, std::string& stageError) {
+        return outputs.StageFile(options.statePath, temporary, stageError);
+    };
+    const OperatorSetup setup{options.statePath, stageState, options.setup, std::string(first.sentName),
                               std::string(first.sentNumber)};
     OperatorSetupResult operatorSetup;
     std::string error;
@@ -225,28 +227,38 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.warnings = CollectWarnings(log, replay, multipliers, score, scoredOperator);
     PrintReport(summary, stdout);
 
-    int exitCode = summary.warnings.empty() ? kScored : kScoredWithWarnings;
-    if (!options.sheetPath.empty()) {
-        int pages = 0;
-        if (WriteLogSheet(contest, hostLog.Qsos(), replay.sources, options.sheetPath, pages, error)) {
-            std::printf("Log sheet: %s, %d pages\n", options.sheetPath.c_str(), pages);
-        } else {
-            std::fprintf(stderr, "score-log: log sheet: %s\n", error.c_str());
-            exitCode = kUnusableLog;
+    // The outputs asked for on the command line: composed only then, and switched in together.
+    std::vector<std::string> written;
+    int pages = 0;
+    std::string sheet;
+    // `what` opens the line naming the file; `inMessage` names it in a message.
+    const auto stage = [&](const std::string& path, const char* what, const char* inMessage, auto compose) {
+        if (path.empty()) return true;
+        std::string contents;
+        if (!compose(contents) || !outputs.StageContents(path, contents, error)) {
+            error = inMessage + (": " + error);
+            return false;
         }
-    }
-    // A report asked for on the command line: composed only then, and written whole or not at all.
-    const auto writeReport = [&](const std::string& path, const char* what, auto compose) {
-        if (path.empty()) return;
-        if (ReplaceFileContents(path, compose(), error)) {
-            std::printf("%s: %s\n", what, path.c_str());
-        } else {
-            std::fprintf(stderr, "score-log: %s: %s\n", what, error.c_str());
-            exitCode = kUnusableLog;
-        }
+        written.push_back(std::string(what) + ": " + path);
+        return true;
     };
-    writeReport(options.jsonPath, "JSON report", [&] { return JsonReport(summary); });
-    writeReport(options.htmlPath, "HTML report", [&] { return HtmlReport(summary); });
+    const bool staged =
+        stage(options.sheetPath, "Log sheet", "log sheet",
+              [&](std::string& contents) {
+                  return ComposeLogSheet(contest, hostLog.Qsos(), replay.sources, contents, pages, error);
+              }) &&
+        stage(options.jsonPath, "JSON report", "JSON report",
+              [&](std::string& contents) { return (contents = JsonReport(summary), true); }) &&
+        stage(options.htmlPath, "HTML report", "HTML report",
+              [&](std::string& contents) { return (contents = HtmlReport(summary), true); });
+    if (!staged || !outputs.Switch(error)) {
+        std::fprintf(stderr, "score-log: %s; no output replaced\n", error.c_str());
+        return kUnusableLog;
+    }
+    for (std::string& line : written) {
+        if (line.rfind("Log sheet: ", 0) == 0) line += ", " + std::to_string(pages) + " pages";
+        std::printf("%s\n", line.c_str());
+    }
     PrintWarnings(summary, stdout);
     std::fflush(stdout);
 
@@ -255,27 +267,34 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
         std::fflush(stdout);
         RunUntilWindowsClosed();
     }
-    return exitCode;
+    return summary.warnings.empty() ? kScored : kScoredWithWarnings;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    SetUpStandardStreams();
+int main() {
+    SetUpOutput();
     Options options;
     int exitCode = kScored;
-    if (!ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    if (!ParseOptions(Utf8Arguments(), options, exitCode)) return exitCode;
     if (!OutputPathsDistinct(options)) return kUsage;
 
     CabrilloLog log;
     std::string error;
-    if (!ReadCabrillo(options.logPath, log, error)) {
+    std::vector<char> bytes;
+    if (!ReadLogFile(Wide(options.logPath), bytes, error)) {
         std::fprintf(stderr, "%s: cannot read the log: %s\n", options.logPath.c_str(), error.c_str());
         return kUnusableLog;
     }
+    ParseCabrillo(std::move(bytes), log);
     ReportProblems(options.logPath, log.problems);
     if (log.qsos.empty()) {
         std::fprintf(stderr, "%s: no QSOs to score (%zu bad lines)\n", options.logPath.c_str(), log.problems.size());
+        return kUnusableLog;
+    }
+    RunOutputs outputs({options.statePath, options.sheetPath, options.jsonPath, options.htmlPath});
+    if (!outputs.Begin(error)) {
+        std::fprintf(stderr, "score-log: %s\n", error.c_str());
         return kUnusableLog;
     }
 
@@ -299,7 +318,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "score-log: the contest module could not be created (0x%08lX)\n",
                          static_cast<unsigned long>(created));
         } else {
-            exitCode = ScoreWithModule(contest.Get(), options, log, hostLog, display);
+            exitCode = ScoreWithModule(contest.Get(), options, log, hostLog, display, outputs.Set());
         }
     }
     KarvcoreSetScoreDisplay(nullptr);

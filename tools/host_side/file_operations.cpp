@@ -1,0 +1,105 @@
+#include "tools/host_side/file_operations.h"
+
+#include <cstdlib>
+
+void CountFileOperation() {
+    static const long endAt = [] {
+        const char* setting = std::getenv("TORVANE_END_AT_FILE_OPERATION");
+        return setting != nullptr ? std::atol(setting) : 0L;
+    }();
+    static long count = 0;
+    if (endAt > 0 && ++count >= endAt) TerminateProcess(GetCurrentProcess(), 137);
+}
+
+PathKind KindOfPath(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD failure = GetLastError();
+        return failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND ? PathKind::kMissing
+                                                                                  : PathKind::kOther;
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return PathKind::kLink;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return PathKind::kFolder;
+    if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return PathKind::kOther;
+    return PathKind::kFile;
+}
+
+HANDLE CreateNewFile(const std::wstring& path, DWORD& failure) {
+    CountFileOperation();
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) failure = GetLastError();
+    return file;
+}
+
+bool WriteAll(HANDLE file, const std::string& contents, DWORD& failure) {
+    for (std::size_t done = 0; done < contents.size();) {
+        CountFileOperation();
+        DWORD written = 0;
+        if (!WriteFile(file, contents.data() + done, static_cast<DWORD>(contents.size() - done), &written, nullptr)) {
+            failure = GetLastError();
+            return false;
+        }
+        if (written == 0) {
+            failure = ERROR_DISK_FULL;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+bool WriteNewFile(const std::wstring& path, const std::string& contents, DWORD& failure) {
+    HANDLE file = CreateNewFile(path, failure);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool wrote = WriteAll(file, contents, failure);
+    const bool closed = CloseHandle(file) != 0;
+    if (wrote && !closed) failure = GetLastError();
+    return wrote && closed;
+}
+
+bool CreateFolder(const std::wstring& path, DWORD& failure) {
+    CountFileOperation();
+    if (CreateDirectoryW(path.c_str(), nullptr)) return true;
+    failure = GetLastError();
+    return false;
+}
+
+bool MovePath(const std::wstring& from, const std::wstring& to, bool replaceFile, DWORD& failure) {
+    CountFileOperation();
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceFile ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (MoveFileExW(from.c_str(), to.c_str(), flags)) return true;
+    failure = GetLastError();
+    return false;
+}
+
+bool RemoveFile(const std::wstring& path, DWORD& failure) {
+    CountFileOperation();
+    if (DeleteFileW(path.c_str())) return true;
+    failure = GetLastError();
+    return failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND;
+}
+
+void RemoveTree(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring inner = path + L"\\" + name;
+            const DWORD attributes = found.dwFileAttributes;
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+                RemoveTree(inner);
+            } else {
+                DWORD ignored = 0;
+                if (!RemoveFile(inner, ignored) && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                    CountFileOperation();
+                    RemoveDirectoryW(inner.c_str());  // a link to a folder
+                }
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    CountFileOperation();
+    RemoveDirectoryW(path.c_str());
+}

@@ -1,0 +1,8 @@
+// The system's own words for a failure, as people read them in our messages.
+#pragma once
+
+#include <string>
+
+// The text for a Windows error code, such as "Access denied" or "There is not enough space on the
+// disk"; "Windows error N" for a code the system has no text for.
+std::string SystemMessage(unsigned long error);
