@@ -62,9 +62,12 @@ struct Options {
 // by the folders themselves, however the paths spell them.
 bool FoldersApart(const Options& options, int& exitCode) {
     const char* clash = nullptr;
-    if (options.outFolder.empty())
-        clash = "--out is empty; give the folder for the results";
-    else if (IsSameOrWithin(options.outFolder, options.logFolder))
+    if (options.outFolder.empty()) {
+        std::fprintf(stderr, "%scheck-logs: --out is empty; give the folder for the results\n", kUsageLine);
+        exitCode = kUsage;
+        return false;
+    }
+    if (IsSameOrWithin(options.outFolder, options.logFolder))
         clash = NamesSameFile(options.outFolder, options.logFolder) ? "OUTDIR is LOGDIR" : "OUTDIR is inside LOGDIR";
     else if (IsSameOrWithin(options.logFolder, options.outFolder))
         clash = "LOGDIR is inside OUTDIR";
