@@ -162,7 +162,7 @@ TEST(CabrilloReader, ReportsWhatAUtf16LogHoldsAsInAUtf8One) {
          {"2: bad QSO line: byte 0xC3 at column 51 is not ASCII"}},
         {"an unpaired surrogate", Utf16File(u"CALLSIGN: K9TOR\nQSO: \xD800\n", true),
          {"2: bad QSO line: byte 0xEF at column 6 is not ASCII"}},
-        {"half a character at the end", Utf16File(u"CALLSIGN: K9TOR\nEND-OF-LO", false) + "G",
+        {"half a character at the end", Utf16File(u"CALLSIGN: K9TOR\nSOAPBOX: 7", false) + "3",
          {"2: the file ends in half a UTF-16 character: its last byte is left out"}},
     };
     for (const auto& c : cases) {
