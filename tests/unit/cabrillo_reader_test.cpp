@@ -158,11 +158,14 @@ TEST(CabrilloReader, ReportsWhatAUtf16LogHoldsAsInAUtf8One) {
         std::string file;
         std::vector<std::string> problems;
     } cases[] = {
-        {"a letter beyond ASCII in a field", Utf16File(u"CALLSIGN: K9TOR\n" + qso + u"\n", false),
+        {"a letter beyond ASCII in a field",
+         Utf16File(u"CALLSIGN: K9TOR\n" + qso + u"\n", false),
          {"2: bad QSO line: byte 0xC3 at column 51 is not ASCII"}},
-        {"an unpaired surrogate", Utf16File(u"CALLSIGN: K9TOR\nQSO: \xD800\n", true),
+        {"an unpaired surrogate",
+         Utf16File(u"CALLSIGN: K9TOR\nQSO: \xD800\n", true),
          {"2: bad QSO line: byte 0xEF at column 6 is not ASCII"}},
-        {"half a character at the end", Utf16File(u"CALLSIGN: K9TOR\nSOAPBOX: 7", false) + "3",
+        {"half a character at the end",
+         Utf16File(u"CALLSIGN: K9TOR\nSOAPBOX: 7", false) + "3",
          {"2: the file ends in half a UTF-16 character: its last byte is left out"}},
     };
     for (const auto& c : cases) {

@@ -63,8 +63,14 @@ TEST(Utf16Text, MakesEachUnpairedSurrogateOneReplacementCharacter) {
         std::string utf8;
     } cases[] = {
         {"a high one at the end", u"A\xD83D", "A" + r},
-        {"a high one before a letter", u"\xD83D" u"A", r + "A"},
-        {"a low one alone", u"A\xDE00" u"B", "A" + r + "B"},
+        {"a high one before a letter",
+         u"\xD83D"
+         u"A",
+         r + "A"},
+        {"a low one alone",
+         u"A\xDE00"
+         u"B",
+         "A" + r + "B"},
         {"a low one before a high one", u"\xDE00\xD83D", r + r},
         {"two high ones, then a low one", u"\xD83D\xD83D\xDE00", r + "\xF0\x9F\x98\x80"},
     };

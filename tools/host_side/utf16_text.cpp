@@ -79,7 +79,9 @@ std::string Utf8FromUtf16(std::u16string_view units) {
 std::string Utf8FromUtf16Bytes(std::string_view bytes, ByteOrder order) {
     const std::size_t high = order == ByteOrder::kBigEndian ? 0 : 1;
     return DecodeUtf16(bytes.size() / 2, [bytes, high](std::size_t i) {
-        const auto byte = [bytes](std::size_t at) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[at])); };
+        const auto byte = [bytes](std::size_t at) {
+            return static_cast<char32_t>(static_cast<unsigned char>(bytes[at]));
+        };
         return byte(2 * i + high) << 8 | byte(2 * i + 1 - high);
     });
 }

@@ -36,8 +36,7 @@ std::string CellHtml(const Table& table, std::size_t column, const Cell& cell) {
     return out + "</td>";
 }
 
-void AppendRows(std::string& out, const Table& table, const std::vector<std::vector<Cell>>& rows,
-                std::size_t count) {
+void AppendRows(std::string& out, const Table& table, const std::vector<std::vector<Cell>>& rows, std::size_t count) {
     for (std::size_t index = 0; index < count; ++index) {
         const std::vector<Cell>& row = rows[index];
         out += "<tr>";
