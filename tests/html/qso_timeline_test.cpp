@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 using html::QsoPoint;
 using html::Step;
@@ -32,6 +34,9 @@ TEST(QsoTimeline, HourCount) {
         {AtMinutes({60}), 0, 2},
         {AtMinutes({1500}), 1440, 26},  // a QSO past the end widens the axis
         {AtMinutes({10}), -5, 1},
+        {AtMinutes({html::kMaxTimelineHours * 60}), 0, html::kMaxTimelineHours},  // years apart: a month drawn
+        {AtMinutes({INT_MAX}), 0, html::kMaxTimelineHours},
+        {{}, INT_MAX, html::kMaxTimelineHours},
     };
     for (const auto& c : cases) EXPECT_EQ(html::HourCount(c.qsos, c.contestMinutes), c.hours) << c.contestMinutes;
 }
@@ -68,9 +73,18 @@ TEST(QsoTimeline, RateOverTheWindow) {
 
 TEST(QsoTimeline, RunningTotalsFromZero) {
     const std::vector<QsoPoint> qsos = {{3, 0, 10, 1}, {3, 1, 40, 2}, {7, 0, 90, 3}, {9, 2, 120, 3}};
-    EXPECT_EQ(Text(html::ScoreSteps(qsos)), "0:0 3:40 7:90 9:120 ");
-    EXPECT_EQ(Text(html::MultiplierSteps(qsos)), "0:0 3:2 7:3 9:3 ");
-    EXPECT_EQ(Text(html::ScoreSteps({{0, 0, 10, 1}})), "0:10 ");  // a QSO in the first minute
-    EXPECT_EQ(Text(html::ScoreSteps({})), "0:0 ");
+    EXPECT_EQ(Text(html::ScoreSteps(qsos, 60)), "0:0 3:40 7:90 9:120 ");
+    EXPECT_EQ(Text(html::MultiplierSteps(qsos, 60)), "0:0 3:2 7:3 9:3 ");
+    EXPECT_EQ(Text(html::ScoreSteps({{0, 0, 10, 1}}, 60)), "0:10 ");  // a QSO in the first minute
+    EXPECT_EQ(Text(html::ScoreSteps({}, 60)), "0:0 ");
+}
+
+// A step a minute at most: a log out of time order draws each minute once, with the value after
+// its last QSO in the log; QSOs past the axis draw none.
+TEST(QsoTimeline, RunningTotalsAStepAMinuteUpToTheAxissEnd) {
+    const std::vector<QsoPoint> outOfOrder = AtMinutes({5, 2, 5, 2, 9, 61});
+    EXPECT_EQ(Text(html::ScoreSteps(outOfOrder, 60)), "0:0 2:40 5:30 9:50 ");
+    EXPECT_EQ(Text(html::MultiplierSteps(outOfOrder, 61)), "0:0 2:4 5:3 9:5 61:6 ");
+    EXPECT_EQ(Text(html::ScoreSteps(AtMinutes({INT_MAX}), 60)), "0:0 ");
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/html/results_page.h"
 
 #include "tests/html/page_parts.h"
+#include "tools/html/table.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,21 @@ TEST(ResultsPage, CallPageWithItsUbnList) {
     EXPECT_NE(markup.find("<tr><td>Not in log</td><td class=\"num\" data-value=\"20\">20</td></tr>"),
               std::string::npos);
     EXPECT_EQ(markup.find("<canvas"), std::string::npos);
+}
+
+// Only a station's own page is held to the limit of a table: the results list every log.
+TEST(ResultsPage, EveryLogInTheResultsAndTheFirstUbnLinesOnACallPage) {
+    html::ResultsPage page = ThreeLogs();
+    while (page.entries.size() <= html::kMaxTableRows) page.entries.push_back(Entry("N0ONE", 10, 5, 0, 0, 0, 0, 1));
+    const std::string results = html::ResultsPageHtml(page);
+    EXPECT_EQ(Count(Between(results, "<tbody>", "</tbody>"), "<tr>"), html::kMaxTableRows + 1);
+    EXPECT_EQ(results.find("more: the text report"), std::string::npos);
+
+    html::ResultEntry& entry = page.entries[1];
+    entry.ubn.resize(html::kMaxTableRows + 2, entry.ubn.front());
+    const std::string callPage = html::CallPageHtml(page, entry);
+    EXPECT_NE(callPage.find("<h2>UBN list <span class=\"count\">(5002)</span></h2>"), std::string::npos);
+    EXPECT_NE(callPage.find("<p class=\"more\">and 2 more: the text report has them all</p>"), std::string::npos);
 }
 
 TEST(ResultsPage, CallPageLinksBackFromWhereItIs) {

@@ -76,4 +76,41 @@ TEST(Table, WithoutRowsItsEmptyTextInstead) {
     EXPECT_EQ(markup.find("<table"), std::string::npos) << markup;
     EXPECT_NE(markup.find("<p class=\"empty\">No &lt;warnings&gt;.</p>"), std::string::npos) << markup;
 }
+// A table of `rows` rows, each numbered in its one cell.
+html::Table NumberedRows(std::size_t rows) {
+    html::Table table;
+    table.columns = {{"Line", ColumnKind::kNumber}};
+    for (std::size_t row = 1; row <= rows; ++row) table.rows.push_back({html::NumberCell(static_cast<long long>(row))});
+    table.footer = {{html::TextCell("All")}};
+    return table;
+}
+
+TEST(Table, ShowsTheFirstRowsUpToTheLimitAndCountsTheRest) {
+    const struct {
+        std::size_t rows;
+        bool everyRow;
+        std::size_t shown;
+        const char* more;  // the line under the table; "" for none
+    } cases[] = {
+        {html::kMaxTableRows, false, html::kMaxTableRows, ""},
+        {html::kMaxTableRows + 1, false, html::kMaxTableRows, "and 1 more: the text report has them all"},
+        {html::kMaxTableRows + 2345, false, html::kMaxTableRows, "and 2,345 more: the text report has them all"},
+        {html::kMaxTableRows + 1, true, html::kMaxTableRows + 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + (c.everyRow ? " rows, every row" : " rows"));
+        html::Table table = NumberedRows(c.rows);
+        table.everyRow = c.everyRow;
+        const std::string markup = html::TableHtml(table);
+        const std::string body = page_parts::Between(markup, "<tbody>", "</tbody>");
+        EXPECT_EQ(Count(body, "<tr>"), c.shown);
+        const std::string last = "data-value=\"" + std::to_string(c.shown) + "\"";
+        EXPECT_NE(body.find(last), std::string::npos);  // the first rows
+        EXPECT_EQ(body.find("data-value=\"" + std::to_string(c.shown + 1) + "\""), std::string::npos);
+        EXPECT_NE(page_parts::Between(markup, "<tfoot>", "</tfoot>").find(">All<"), std::string::npos);
+        EXPECT_EQ(page_parts::Between(markup, "<p class=\"more\">", "</p>"), c.more);
+        EXPECT_EQ(Count(markup, "more: the text report"), *c.more ? 1u : 0u);
+    }
+}
+
 }  // namespace

@@ -114,6 +114,69 @@ TEST(CabrilloReader, IgnoresAByteOrderMarkAtTheStartOnly) {
     EXPECT_EQ(Problems(inside), std::vector<std::string>{"2: byte 0xEF at column 1 cannot be in a tag"});
 }
 
+// A log as an editor saves it in UTF-16: its byte-order mark, then two bytes a unit in `order`.
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// A name beyond ASCII and a soapbox beyond the BMP, where a log may hold them; CRLF line ends.
+const std::u16string kUtf16Log =
+    u"START-OF-LOG: 3.0\r\nCALLSIGN: k9tor\r\nNAME: J\u00f6rg M\u00fcller\r\nSOAPBOX: 73 \U0001F600\r\n"
+    u"QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC BOB MA\r\n"
+    u"QSO: 7025 CW 2026-12-16 1302 K9TOR PAT 77 W1XYZ ANN NT\r\nEND-OF-LOG:\r\n";
+
+TEST(CabrilloReader, ReadsALogSavedInUtf16AsItsText) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string file = Utf16File(kUtf16Log, bigEndian);
+        CabrilloLog fromText, fromBuffer;
+        ParseCabrillo(file, fromText);
+        ParseCabrillo(std::vector<char>(file.begin(), file.end()), fromBuffer);
+        for (const CabrilloLog* log : {&fromText, &fromBuffer}) {
+            EXPECT_EQ(Problems(*log), std::vector<std::string>{});
+            EXPECT_EQ(QsoLines(*log), (std::vector<int>{5, 6}));
+            EXPECT_EQ(log->lastLine, 7);
+            EXPECT_EQ(log->endOfLogLine, 7);
+            EXPECT_EQ(log->callSign, "K9TOR");
+            EXPECT_EQ(log->name, "J\xC3\xB6rg M\xC3\xBCller");  // as UTF-8
+            ASSERT_EQ(log->qsos.size(), 2u);
+            EXPECT_EQ(log->qsos[1].call, "W1XYZ");
+            EXPECT_EQ(log->qsos[1].number, "NT");  // no CR, no NUL left in a field
+        }
+    }
+}
+
+TEST(CabrilloReader, ReportsWhatAUtf16LogHoldsAsInAUtf8One) {
+    const std::u16string qso = u"QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC B\u00d6B MA";
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"a letter beyond ASCII in a field",
+         Utf16File(u"CALLSIGN: K9TOR\n" + qso + u"\n", false),
+         {"2: bad QSO line: byte 0xC3 at column 51 is not ASCII"}},
+        {"an unpaired surrogate",
+         Utf16File(u"CALLSIGN: K9TOR\nQSO: \xD800\n", true),
+         {"2: bad QSO line: byte 0xEF at column 6 is not ASCII"}},
+        {"half a character at the end",
+         Utf16File(u"CALLSIGN: K9TOR\nSOAPBOX: 7", false) + "3",
+         {"2: the file ends in half a UTF-16 character: its last byte is left out"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CabrilloLog log;
+        ParseCabrillo(c.file, log);
+        EXPECT_EQ(log.callSign, "K9TOR");
+        EXPECT_EQ(Problems(log), c.problems);
+    }
+}
+
 TEST(CabrilloReader, TakesOnlyAWordOfLettersDigitsAndDashesForATag) {
     const std::pair<std::string, std::string> cases[] = {
         {"this line has no tag", "2: not a Cabrillo line (TAG: value)"},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,11 @@ TEST(ScoreLogHtmlReport, PlacesEachQsoInMinutesFromTheHourOfTheEarliest) {
          23 * 60,
          {30, 90}},
         {"before 1970", {{"1969-12-31", "2359"}, {"1970-01-01", "0001"}}, "1969-12-31 23:00 UTC", 23 * 60, {59, 61}},
+        {"ten thousand years apart: past every chart",
+         {{"0000-01-01", "0001"}, {"9999-12-31", "2359"}},
+         "0000-01-01 00:00 UTC",
+         0,
+         {1, INT_MAX}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "tools/host_side/cabrillo_reader.h"
 
+#include "tools/host_side/utf16_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +14,8 @@ constexpr int kQsoFields = 10;  // after the tag; one more with a transmitter id
 constexpr int kMaxKilohertzDigits = 8;
 constexpr long kLowestKilohertz = 1800;  // the bottom of 160 m: anything lower is no kHz value
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+// The shortest QSO line that reads, its line end included ("QSO: 50 CW 2026-12-16 1301 A A 1 A A 1").
+constexpr std::size_t kShortestQsoLine = 39;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -276,18 +280,42 @@ void ReadLine(char* start, std::size_t size, int number, CabrilloLog& log) {
     }
 }
 
+// A log saved in UTF-16 becomes its UTF-8, its mark with it (which the line reader then skips as
+// it does in a log saved in UTF-8). Half a character at the end cannot be read: it is left out;
+// true then, so that the reader says so, since the file was most likely cut off.
+bool DecodeUtf16(CabrilloLog& log) {
+    if (log.text.size() < 2) return false;
+    const auto first = static_cast<unsigned char>(log.text[0]), second = static_cast<unsigned char>(log.text[1]);
+    ByteOrder order;
+    if (first == 0xFF && second == 0xFE) {
+        order = ByteOrder::kLittleEndian;
+    } else if (first == 0xFE && second == 0xFF) {
+        order = ByteOrder::kBigEndian;
+    } else {
+        return false;
+    }
+    const bool oddByte = log.text.size() % 2 != 0;
+    const std::string utf8 = Utf8FromUtf16Bytes(std::string_view(log.text.data(), log.text.size()), order);
+    log.text.assign(utf8.begin(), utf8.end());
+    log.text.shrink_to_fit();  // thousands of logs are held at once
+    return oddByte;
+}
+
 // Splits the buffer into lines in place and reads each. A line ends at LF, at CR LF, or at a CR
 // alone (old Mac files); a run of CRs right before an LF belongs to that one line end, as a
 // CRLF file written through a text-mode writer once more ends its lines in CR CR LF.
 void ReadLines(CabrilloLog& log) {
+    const bool cutCharacter = DecodeUtf16(log);
     char* const begin = log.text.data();
     char* const end = begin + log.text.size();
     char* position = begin;
     if (log.text.size() >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0) position += 3;
     // Room for a QSO on every line at once: a vector grown step by step leaves a trail of freed
     // blocks behind, and with thousands of logs read into one process (check-logs) such a trail
-    // makes every later allocation slower under Wine's heap.
-    log.qsos.reserve(static_cast<std::size_t>(std::count(position, end, '\n')) + 1);
+    // makes every later allocation slower under Wine's heap. No more than the bytes could hold,
+    // though: a file of line ends alone would otherwise reserve a hundred times its size.
+    const auto lineEnds = static_cast<std::size_t>(std::count(position, end, '\n'));
+    log.qsos.reserve(std::min(lineEnds, static_cast<std::size_t>(end - position) / kShortestQsoLine) + 1);
     int number = 0;
     while (position < end) {
         char* const lineStart = position;
@@ -303,6 +331,8 @@ void ReadLines(CabrilloLog& log) {
         ReadLine(lineStart, static_cast<std::size_t>(lineEnd - lineStart), ++number, log);
     }
     log.lastLine = number;
+    if (cutCharacter)
+        log.problems.push_back({number, "the file ends in half a UTF-16 character: its last byte is left out"});
 }
 
 }  // namespace

@@ -3,18 +3,21 @@
 // problem with its line number, never dropped without a word.
 //
 // The whole file is read into one buffer that the log keeps; lines and fields are spans of it,
-// split in place (QSO lines are upper-cased there), so nothing is copied line by line.
+// split in place (QSO lines are upper-cased there), so nothing is copied line by line. A log saved
+// in UTF-16 (either byte order, with its byte-order mark) is read as its text: the buffer then
+// holds it decoded to UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 constexpr int kMaxCabrilloCall = 13;  // characters of the call field
 
-// The largest log read: a log of a whole contest weekend is a few megabytes; a larger file is
-// refused unread, so that no reading grows a buffer past it.
-constexpr unsigned long long kMaxLogBytes = 64ull * 1024 * 1024;
+// The largest log a program takes from a stranger: one larger is rejected unread (check-logs) or
+// refused (score-log). The biggest real logs are a few MB; this is 64 MB.
+constexpr std::size_t kMaxLogBytes = 64 * 1024 * 1024;
 
 struct CabrilloQso {
     int line = 0;

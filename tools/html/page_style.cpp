@@ -27,7 +27,7 @@ h2 { font-size: 1.2rem; margin: 36px 0 10px; padding-bottom: 4px; border-bottom:
 h3 { font-size: 1rem; margin: 20px 0 8px; }
 p { margin: 8px 0; }
 p.lead { color: var(--muted); margin: 0 0 16px; }
-p.empty { color: var(--muted); font-style: italic; }
+p.empty, p.more { color: var(--muted); font-style: italic; }
 p.caption { font-weight: 600; margin-bottom: 0; }
 a { color: var(--link); text-decoration: none; }
 a:hover, a:focus { text-decoration: underline; }

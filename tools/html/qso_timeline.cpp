@@ -14,17 +14,22 @@ void AddStep(std::vector<Step>& steps, int minute, long long value) {
 }
 
 template <typename Value>
-std::vector<Step> RunningSteps(const std::vector<QsoPoint>& qsos, Value value) {
+std::vector<Step> RunningSteps(const std::vector<QsoPoint>& qsos, int minutes, Value value) {
+    std::vector<Step> inLogOrder;
+    for (const QsoPoint& qso : qsos)
+        if (qso.minute <= minutes) inLogOrder.push_back({std::max(qso.minute, 0), value(qso)});
+    std::stable_sort(inLogOrder.begin(), inLogOrder.end(),
+                     [](const Step& a, const Step& b) { return a.minute < b.minute; });
     std::vector<Step> steps{{0, 0}};
-    for (const QsoPoint& qso : qsos) AddStep(steps, std::max(qso.minute, 0), value(qso));
+    for (const Step& step : inLogOrder) AddStep(steps, step.minute, step.value);
     return steps;
 }
 }  // namespace
 
 int HourCount(const std::vector<QsoPoint>& qsos, int contestMinutes) {
-    int minutes = std::max(contestMinutes, 0);
-    for (const QsoPoint& qso : qsos) minutes = std::max(minutes, qso.minute + 1);
-    return std::max((minutes + 59) / 60, 1);
+    long long minutes = std::max(contestMinutes, 0);
+    for (const QsoPoint& qso : qsos) minutes = std::max(minutes, qso.minute + 1LL);
+    return static_cast<int>(std::clamp((minutes + 59) / 60, 1LL, static_cast<long long>(kMaxTimelineHours)));
 }
 
 std::vector<std::vector<long>> QsosPerHour(const std::vector<QsoPoint>& qsos, std::size_t bandCount, int hours) {
@@ -53,12 +58,13 @@ std::vector<Step> RateSteps(const std::vector<QsoPoint>& qsos, int minutes, int 
     return steps;
 }
 
-std::vector<Step> ScoreSteps(const std::vector<QsoPoint>& qsos) {
-    return RunningSteps(qsos, [](const QsoPoint& qso) { return qso.scoreAfter; });
+std::vector<Step> ScoreSteps(const std::vector<QsoPoint>& qsos, int minutes) {
+    return RunningSteps(qsos, minutes, [](const QsoPoint& qso) { return qso.scoreAfter; });
 }
 
-std::vector<Step> MultiplierSteps(const std::vector<QsoPoint>& qsos) {
-    return RunningSteps(qsos, [](const QsoPoint& qso) { return static_cast<long long>(qso.multipliersAfter); });
+std::vector<Step> MultiplierSteps(const std::vector<QsoPoint>& qsos, int minutes) {
+    return RunningSteps(qsos, minutes,
+                        [](const QsoPoint& qso) { return static_cast<long long>(qso.multipliersAfter); });
 }
 
 }  // namespace html

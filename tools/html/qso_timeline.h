@@ -8,6 +8,10 @@
 
 namespace html {
 
+// The longest timeline drawn: no contest runs a month, and a log whose dates spread over years
+// must not make a chart of every hour of them. QSOs past it are in no chart.
+constexpr int kMaxTimelineHours = 31 * 24;
+
 struct QsoPoint {
     int minute = 0;            // minutes since the contest's start
     std::size_t band = 0;      // the row of the band table
@@ -16,7 +20,7 @@ struct QsoPoint {
 };
 
 // The hours a timeline spans: the contest's length in whole hours (`contestMinutes` rounded up),
-// longer when a QSO lies past it; at least 1.
+// longer when a QSO lies past it; at least 1 and at most kMaxTimelineHours.
 int HourCount(const std::vector<QsoPoint>& qsos, int contestMinutes);
 
 // counts[band][hour]: the QSOs of each band in each hour of `hours`. QSOs before the start, past
@@ -32,8 +36,10 @@ struct Step {
 // including m. Only the minutes where it changes, and the first and last.
 std::vector<Step> RateSteps(const std::vector<QsoPoint>& qsos, int minutes, int window);
 
-// The running score (or multiplier count) from 0 at minute 0; of QSOs in one minute, the last.
-std::vector<Step> ScoreSteps(const std::vector<QsoPoint>& qsos);
-std::vector<Step> MultiplierSteps(const std::vector<QsoPoint>& qsos);
+// The running score (or multiplier count) from 0 at minute 0, a step for each minute up to
+// `minutes` with a QSO: of QSOs in one minute, the last in the log's order. A step per minute at
+// most, however many QSOs and in whatever order.
+std::vector<Step> ScoreSteps(const std::vector<QsoPoint>& qsos, int minutes);
+std::vector<Step> MultiplierSteps(const std::vector<QsoPoint>& qsos, int minutes);
 
 }  // namespace html

@@ -41,6 +41,7 @@ std::vector<const ResultEntry*> Ranked(const ResultsPage& page) {
 Table ResultsTable(const ResultsPage& page) {
     Table table;
     table.sortable = true;
+    table.everyRow = true;  // the results are every log's
     table.emptyText = "No log was checked.";
     table.columns = {{"Place", ColumnKind::kNumber, "by checked score"},
                      {"Call", ColumnKind::kText, "call"},

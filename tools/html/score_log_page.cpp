@@ -118,9 +118,10 @@ std::vector<Step> ToEnd(std::vector<Step> steps, int hours) {
 }
 
 Chart RunningTotalsChart(const ScoreLogPage& page, int hours) {
-    nlohmann::json score = StepLine("Score", ToEnd(ScoreSteps(page.qsos), hours), kScoreColour);
+    nlohmann::json score = StepLine("Score", ToEnd(ScoreSteps(page.qsos, hours * 60), hours), kScoreColour);
     score["yAxisID"] = "y";
-    nlohmann::json multipliers = StepLine("Multipliers", ToEnd(MultiplierSteps(page.qsos), hours), kMultiplierColour);
+    nlohmann::json multipliers =
+        StepLine("Multipliers", ToEnd(MultiplierSteps(page.qsos, hours * 60), hours), kMultiplierColour);
     multipliers["yAxisID"] = "y1";
     Chart chart;
     chart.title = "Running score and multipliers";
@@ -223,6 +224,9 @@ std::string ScoreLogPageHtml(const ScoreLogPage& page) {
         out.AddChart(QsosPerHourChart(page, hours));
         out.AddChart(RunningTotalsChart(page, hours));
         out.AddChart(RateChart(page, hours));
+        if (hours == kMaxTimelineHours)
+            out.AddParagraph("The charts end " + std::to_string(kMaxTimelineHours / 24) +
+                             " days after the first QSO's hour; a QSO logged later is in no chart.");
     }
 
     out.AddHeading(2, "Warnings", static_cast<long long>(page.warnings.size()));

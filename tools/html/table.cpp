@@ -3,6 +3,7 @@
 #include "tools/html/html_escape.h"
 #include "tools/html/number_format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace html {
@@ -35,8 +36,9 @@ std::string CellHtml(const Table& table, std::size_t column, const Cell& cell) {
     return out + "</td>";
 }
 
-void AppendRows(std::string& out, const Table& table, const std::vector<std::vector<Cell>>& rows) {
-    for (const std::vector<Cell>& row : rows) {
+void AppendRows(std::string& out, const Table& table, const std::vector<std::vector<Cell>>& rows, std::size_t count) {
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::vector<Cell>& row = rows[index];
         out += "<tr>";
         for (std::size_t column = 0; column < row.size(); ++column) out += CellHtml(table, column, row[column]);
         out += "</tr>\n";
@@ -95,14 +97,21 @@ std::string TableHtml(const Table& table) {
         out += "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
-    AppendRows(out, table, table.rows);
+    const std::size_t shown = table.everyRow ? table.rows.size() : std::min(table.rows.size(), kMaxTableRows);
+    AppendRows(out, table, table.rows, shown);
     out += "</tbody>\n";
     if (!table.footer.empty()) {
         out += "<tfoot>\n";
-        AppendRows(out, table, table.footer);
+        AppendRows(out, table, table.footer, table.footer.size());
         out += "</tfoot>\n";
     }
-    return out + "</table>\n";
+    out += "</table>\n";
+    // Under the table rather than a row of it, where a sort would move it.
+    const std::size_t more = table.rows.size() - shown;
+    if (more > 0)
+        out += "<p class=\"more\">and " + GroupedNumber(static_cast<long long>(more)) +
+               " more: the text report has them all</p>\n";
+    return out;
 }
 
 }  // namespace html

@@ -1,8 +1,11 @@
 // A table of a report: a caption, titled columns, rows of cells, an optional footer of totals.
 // Numeric columns are right-aligned. A sortable table sorts by any column on a click of its
 // header (the page carries the script): numeric columns by each cell's value, others by text.
+// A table shows at most kMaxTableRows rows, so that a page of a log a stranger sent still opens;
+// a line under it counts the rest, which the program's text report lists.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +41,8 @@ Cell PercentCell(double share, int decimals);         // 0.042 -> "4.2%", sorted
 Cell NumberTextCell(std::string text, double value);  // a number shown in a form of the caller's
 Cell Marked(Cell cell, bool marked = true);
 
+constexpr std::size_t kMaxTableRows = 5000;
+
 struct Table {
     std::string caption;  // empty for none
     std::vector<Column> columns;
@@ -45,9 +50,11 @@ struct Table {
     std::vector<std::vector<Cell>> footer;  // totals; never sorted with the rows
     bool sortable = false;
     std::string emptyText = "None.";  // shown instead of a table without rows
+    bool everyRow = false;            // no limit on the rows shown: a table of every log, say
 };
 
-// The table's markup. Every text is escaped.
+// The table's markup: the first kMaxTableRows rows (every row with everyRow), then "and N more: the
+// text report has them all" for the N left out. Every text is escaped.
 std::string TableHtml(const Table& table);
 
 }  // namespace html

@@ -115,8 +115,11 @@ html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
     if (start == LLONG_MAX) return page;
     page.contestStart = StartText(start);
     page.startMinuteOfDay = static_cast<int>(FloorRemainder(start, kMinutesPerDay));
-    for (const CountedQso& qso : replay.counted)
-        page.qsos.push_back({static_cast<int>(MinuteOf(*qso.source) - start), qso.bucket, qso.score, qso.multipliers});
+    // A log may be dated over thousands of years: a minute past what an int holds is past every chart too.
+    for (const CountedQso& qso : replay.counted) {
+        const long long minute = std::min(MinuteOf(*qso.source) - start, static_cast<long long>(INT_MAX));
+        page.qsos.push_back({static_cast<int>(minute), qso.bucket, qso.score, qso.multipliers});
+    }
     return page;
 }
 
