@@ -26,7 +26,13 @@ check() {
 }
 # regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
 regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
-report_file() { echo "$1/ubn/${2//\//-}.txt"; }  # report_file OUTDIR CALL
+# report_file OUTDIR CALL [EXTENSION]: the station's file, named as check-logs names it: each '/' a
+# '-', and a '_' before a name Windows keeps for a device.
+report_file() {
+    local stem=${2//\//-} device='^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$'
+    [[ ${stem%%.*} =~ $device ]] && stem=_$stem
+    echo "$1/ubn/$stem.${3:-txt}"
+}
 
 # compare_with_expected OUTDIR EXPECTED [no-pages]: what check-logs wrote against what make_contest.py
 # worked out; a page beside each report unless no-pages.

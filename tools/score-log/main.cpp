@@ -7,8 +7,10 @@
 #include "tools/host_side/com_ptr.h"
 #include "tools/host_side/file_identity.h"
 #include "tools/host_side/host_log.h"
+#include "tools/host_side/host_score.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/log_sheet_writer.h"
+#include "tools/host_side/message_text.h"
 #include "tools/host_side/operator_setup.h"
 #include "tools/host_side/replace_file.h"
 #include "tools/host_side/score_display.h"
@@ -150,7 +152,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     const std::string contestTag = CabrilloContestName(displayName);
     if (!log.contest.empty() && log.contest != contestTag) {
         std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(), log.contestLine,
-                     log.contest.c_str(), contestTag.c_str());
+                     ShortField(log.contest).c_str(), contestTag.c_str());
         return kUnusableLog;
     }
 
@@ -209,7 +211,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     report->GetScore(&score);
     summary.multipliers = multipliers;
     summary.points = points;
-    summary.score = score;
+    summary.score = ScoreShown(multipliers, points, score);
     summary.claimedScoreLine = log.claimedScoreLine;
     summary.claimedScoreText = log.claimedScoreText;
     summary.hasClaimedScore = log.hasClaimedScore;
@@ -222,7 +224,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.allDifferences = options.allDifferences;
     const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, operatorSetup.fromStateFile,
                                         options.statePath};
-    summary.warnings = CollectWarnings(log, replay, multipliers, score, scoredOperator);
+    summary.warnings = CollectWarnings(log, replay, multipliers, summary.score, score, scoredOperator);
     PrintReport(summary, stdout);
 
     int exitCode = summary.warnings.empty() ? kScored : kScoredWithWarnings;
