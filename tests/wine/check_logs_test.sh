@@ -233,6 +233,33 @@ grep -q '^broken.log - unreadable — the file cannot be read (.\+)$' small/out/
     fail "broken.log (a folder) not rejected as unreadable: $(cat small/out/rejected.txt)"
 [ "$(grep -vc '^#' small/out/rejected.txt)" = 6 ] || fail "small/out/rejected.txt: $(cat small/out/rejected.txt)"
 
+# --- Calls that are device names on Windows get files of their own all the same, the report and
+# the page named alike; a file name with a blank stays one field of rejected.txt.
+mkdir -p devices/logs
+{
+    header NUL
+    qso 14025 2026-12-16 1300 NUL ANN 11 CON BOB 22
+} >devices/logs/a.log
+{
+    header CON
+    qso 14025 2026-12-16 1301 CON BOB 22 NUL ANN 11
+} >devices/logs/b.log
+{
+    header W9W DRAVIK-SPRINT
+    qso 14025 2026-12-16 1302 W9W WIL 9 NUL ANN 11
+} >"devices/logs/my log.log"
+check devices devices/logs --out devices/out
+expect_rc "calls that are device names" 0 "$rc"
+for call in NUL CON; do
+    for extension in txt html; do
+        [ -f "$(report_file devices/out "$call" "$extension")" ] || fail "no $(report_file devices/out "$call" "$extension")"
+    done
+done
+[ "$(ls devices/out/ubn)" = "$(printf '_CON.html\n_CON.txt\n_NUL.html\n_NUL.txt')" ] ||
+    fail "devices/out/ubn holds: $(ls devices/out/ubn)"
+grep -qF 'href="ubn/_NUL.html"' devices/out/results.html || fail "results.html links no ubn/_NUL.html"
+expect_line devices/out/rejected.txt '"my log.log" W9W other-contest — the log is for another contest: CONTEST: DRAVIK-SPRINT (line 3), this check takes DRAVIK-TORVANE logs'
+
 # --- Wrong command lines and folders that cannot be used.
 while IFS='|' read -r status what args; do
     # shellcheck disable=SC2086

@@ -165,9 +165,10 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     OperatorSetupResult operatorSetup;
     std::string error;
     std::fflush(stdout);  // what is printed so far is on the screen while a person sees the dialog
-    if (!SetUpOperator(contest, setup, operatorSetup, error)) {
+    const SetupOutcome setupOutcome = SetUpOperator(contest, setup, operatorSetup, error);
+    if (setupOutcome != SetupOutcome::kDone) {
         std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
-        return kUnusableModule;
+        return setupOutcome == SetupOutcome::kStateFileUnusable ? kUnusableLog : kUnusableModule;
     }
     ComPtr<IContestReport> report;
     ComPtr<IContestTotals> totals;
