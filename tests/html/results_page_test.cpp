@@ -14,7 +14,7 @@ html::ResultEntry Entry(const std::string& call, long long claimed, long long ch
                         long bustedCall, long bustedExchange, long unique) {
     html::ResultEntry entry;
     entry.log = {call, claimed, 100, dupes, nil, bustedCall, bustedExchange, unique, 90, 89, 40, checked};
-    entry.pageHref = html::CallPageHref(call);
+    entry.pageHref = "ubn/" + call + ".html";
     return entry;
 }
 
@@ -24,18 +24,10 @@ html::ResultsPage ThreeLogs() {
     page.generator = "check-logs test";
     page.entries = {Entry("W1AW", 5000, 4500, 1, 2, 3, 4, 5), Entry("K9TOR", 100000, 99000, 10, 20, 30, 40, 50),
                     Entry("VE3QRP/P", 0, 0, 0, 0, 0, 0, 0)};
+    page.entries[2].pageHref = "ubn/VE3QRP-P.html";  // the page's name is the caller's
     page.entries[1].ubn = {{html::UbnKind::kNotInLog, 40, "14025 CW 2026-12-16 1305 K9TOR W1AW", "not in W1AW's log"},
                            {html::UbnKind::kBustedCall, 52, "7030 CW <x>", "the call is N1XX"}};
     return page;
-}
-
-TEST(ResultsPage, CallPageHref) {
-    const struct {
-        const char* call;
-        const char* href;
-    } cases[] = {{"K9TOR", "ubn/K9TOR.html"},   {"VE3QRP/P", "ubn/VE3QRP_P.html"}, {"dl1abc", "ubn/dl1abc.html"},
-                 {"../etc", "ubn/___etc.html"}, {"A<B>&\"", "ubn/A_B___.html"},    {"", "ubn/.html"}};
-    for (const auto& c : cases) EXPECT_EQ(html::CallPageHref(c.call), c.href) << c.call;
 }
 
 TEST(ResultsPage, RemovedShare) {
@@ -62,7 +54,7 @@ TEST(ResultsPage, RankedByCheckedScoreWithLinks) {
     EXPECT_NE(body.find("<tr><td class=\"num\" data-value=\"1\">1</td><td><a href=\"ubn/K9TOR.html\">K9TOR</a></td>"),
               std::string::npos)
         << body;
-    EXPECT_NE(body.find("<a href=\"ubn/VE3QRP_P.html\">VE3QRP/P</a>"), std::string::npos);
+    EXPECT_NE(body.find("<a href=\"ubn/VE3QRP-P.html\">VE3QRP/P</a>"), std::string::npos);
     EXPECT_NE(markup.find("<table class=\"report sortable\">"), std::string::npos);
 }
 

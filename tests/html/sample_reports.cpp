@@ -1,5 +1,7 @@
 #include "tests/html/sample_reports.h"
 
+#include "tools/check-logs/report_file_stem.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -220,7 +222,7 @@ html::ResultsPage CheckedLogs() {
         log.checkedScore = static_cast<long long>(log.checkedPoints) * log.checkedMults;
         const long claimedMults = log.checkedMults + share(0.01);
         log.claimedScore = static_cast<long long>(log.qsos - log.dupes) * claimedMults;
-        entry.pageHref = html::CallPageHref(call);
+        entry.pageHref = "ubn/" + ReportFileStem(call) + ".html";
 
         // The flagged QSOs on lines of their own, the kinds mixed over the log.
         std::set<int> lines;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,40 @@ TEST(RejectedList, EachLogLeftOutWithItsCallAndReasonByFileName) {
               "a.log - unreadable \xE2\x80\x94 the file cannot be read (Access denied)\n"
               "z.log K1A other-contest \xE2\x80\x94 the log is for another contest: CONTEST: OTHER (line 3), this "
               "check takes DRAVIK-TORVANE logs\n");
+}
+
+TEST(ResultsCsv, AScorePastTheModulesRangeInSixtyFourBitsAndRankedSo) {
+    CheckedContest contest;
+    CheckSubmitted({LogOf("a.log", "K1A"), LogOf("b.log", "W1B")}, contest);
+    contest.entries[0].checked = {1, 5, 5, 5};
+    contest.entries[1].checked = {1000, 2500000, 2500000000LL, -1794967296};
+    const std::string csv = ResultsCsv(contest);
+    EXPECT_NE(csv.find("\nW1B,,1,0,0,0,0,0,1,2500000,1000,2500000000\nK1A,"), std::string::npos) << csv;
+}
+
+TEST(RejectedList, AFileNameThatWouldNotBeOneFieldIsQuotedAndALogsValueIsCut) {
+    const std::string longContest(200, 'C');
+    const std::string longCall = "K1" + std::string(100, 'Z');
+    CheckedContest contest;
+    CheckSubmitted({{"my log.log", LogText("K1A", {}, "OTHER")},
+                    {"x.log\ny.log K2B same-call \xE2\x80\x94 forged", LogText("K2B", {}, "OTHER")},
+                    {"J\xC3\xBCrgen caf\xE9.log", LogText("K3C", {}, "OTHER")},
+                    {"long.log", LogText("K4D", {}, longContest)},
+                    {"call.log", LogText(longCall, {"QSO: 14025 CW 2026-12-16 1300 K1A ANN 11 K2B BOB 22"})}},
+                   contest);
+    const std::string dash = " \xE2\x80\x94 ";
+    const std::string list = RejectedList(contest);
+    for (const std::string& line : {
+             "\"J\xC3\xBCrgen caf\\xE9.log\" K3C other-contest" + dash,
+             "\"my log.log\" K1A other-contest" + dash,
+             "\"x.log\\ny.log K2B same-call \xE2\x80\x94 forged\" K2B other-contest" + dash,
+             "long.log K4D other-contest" + dash + "the log is for another contest: CONTEST: " + std::string(80, 'C') +
+                 "... (line 3), this check takes DRAVIK-TORVANE logs\n",
+             "call.log " + longCall.substr(0, 80) + "... bad-call" + dash + "its CALLSIGN '" + longCall.substr(0, 80) +
+                 "...' is no call sign",
+         })
+        EXPECT_NE(list.find("\n" + line), std::string::npos) << line << "\nin\n" << list;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 6) << list;
 }
 
 }  // namespace

@@ -135,11 +135,41 @@ TEST_F(UbnReport, SaysSoWhenNothingWasRemovedAndWhenNothingWasClaimed) {
     EXPECT_EQ(report.back(), "  Claimed score:         none (the log has no CLAIMED-SCORE)");
 }
 
-TEST(UbnFileName, TheCallWithEachSlashAsADash) {
+TEST(UbnFileName, TheStationsFileStemAndTxt) {
     const struct {
         const char *call, *file;
-    } cases[] = {{"K1A", "K1A.txt"}, {"VE8/K9TOR/MM", "VE8-K9TOR-MM.txt"}, {"PJ4/W1ABCD/P", "PJ4-W1ABCD-P.txt"}};
+    } cases[] = {{"K1A", "K1A.txt"}, {"VE8/K9TOR/MM", "VE8-K9TOR-MM.txt"}, {"NUL", "_NUL.txt"}};
     for (const auto& c : cases) EXPECT_EQ(UbnFileName(c.call), c.file);
+}
+
+TEST_F(UbnReport, AScorePastTheModulesRangeIsShownWhole) {
+    contest_.entries[0].checked = {1000, 2500000, 2500000000LL, -1794967296};
+    const std::vector<std::string> report = Report(0);
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[1], "Checked score: 2500000000; claimed: 99");
+    EXPECT_EQ(report[2],
+              "Note: the score 2500000000 is past the largest the module can hold, 2,147,483,647; the module shows "
+              "-1794967296");
+    EXPECT_NE(std::find(report.begin(), report.end(), "  Checked score:         2500000000"), report.end());
+}
+
+TEST_F(UbnReport, AScoreTheModuleHoldsHasNoNote) {
+    contest_.entries[0].checked = {1, 2147483647, 2147483647, 2147483647};
+    const std::string report = UbnReports(contest_).Report(0);
+    EXPECT_NE(report.find("Checked score: 2147483647; claimed: 99\n\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Note:"), std::string::npos) << report;
+}
+
+TEST(UbnReportOfAStrangersFile, TheFileNameQuotedWhereItWouldForgeALine) {
+    CheckedContest contest;
+    CheckSubmitted({{"a\nb.log", LogText("K1A", {Qso("14025", kDay, "1300", "K1A", "ANN 11", "K2B", "BOB 1"),
+                                                 "QSO: 14025 CW 2026-12-16 13O1 K1A ANN 11 K2B BOB 1"})}},
+                   contest);
+    const std::vector<std::string> report = Lines(UbnReports(contest).Report(0));
+    EXPECT_EQ(report[0], "Dravik Torvane log check of K1A (\"a\\nb.log\")");
+    EXPECT_NE(std::find(report.begin(), report.end(), "  \"a\\nb.log\":5: bad QSO line: bad time '13O1' (hhmm)"),
+              report.end())
+        << ::testing::PrintToString(report);
 }
 
 }  // namespace

@@ -26,7 +26,13 @@ check() {
 }
 # regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
 regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
-report_file() { echo "$1/ubn/${2//\//-}.txt"; }  # report_file OUTDIR CALL
+# report_file OUTDIR CALL [EXTENSION]: the station's file, named as check-logs names it: each '/' a
+# '-', and a '_' before a name Windows keeps for a device.
+report_file() {
+    local stem=${2//\//-} device='^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$'
+    [[ ${stem%%.*} =~ $device ]] && stem=_$stem
+    echo "$1/ubn/$stem.${3:-txt}"
+}
 
 # compare_with_expected OUTDIR EXPECTED [no-pages]: what check-logs wrote against what make_contest.py
 # worked out; a page beside each report unless no-pages.
@@ -225,6 +231,33 @@ twice2.log W7T same-call — W7T sent more than one log (also twice1.log); none 
 EOF
 expect_line small/out/rejected.txt "broken.log - folder — a folder, not a log"
 [ "$(grep -vc '^#' small/out/rejected.txt)" = 6 ] || fail "small/out/rejected.txt: $(cat small/out/rejected.txt)"
+
+# --- Calls that are device names on Windows get files of their own all the same, the report and
+# the page named alike; a file name with a blank stays one field of rejected.txt.
+mkdir -p devices/logs
+{
+    header NUL
+    qso 14025 2026-12-16 1300 NUL ANN 11 CON BOB 22
+} >devices/logs/a.log
+{
+    header CON
+    qso 14025 2026-12-16 1301 CON BOB 22 NUL ANN 11
+} >devices/logs/b.log
+{
+    header W9W DRAVIK-SPRINT
+    qso 14025 2026-12-16 1302 W9W WIL 9 NUL ANN 11
+} >"devices/logs/my log.log"
+check devices devices/logs --out devices/out
+expect_rc "calls that are device names" 0 "$rc"
+for call in NUL CON; do
+    for extension in txt html; do
+        [ -f "$(report_file devices/out "$call" "$extension")" ] || fail "no $(report_file devices/out "$call" "$extension")"
+    done
+done
+[ "$(ls devices/out/ubn)" = "$(printf '_CON.html\n_CON.txt\n_NUL.html\n_NUL.txt')" ] ||
+    fail "devices/out/ubn holds: $(ls devices/out/ubn)"
+grep -qF 'href="ubn/_NUL.html"' devices/out/results.html || fail "results.html links no ubn/_NUL.html"
+expect_line devices/out/rejected.txt '"my log.log" W9W other-contest — the log is for another contest: CONTEST: DRAVIK-SPRINT (line 3), this check takes DRAVIK-TORVANE logs'
 
 # --- Wrong command lines and folders that cannot be used.
 while IFS='|' read -r status what args; do

@@ -184,6 +184,19 @@ head -c 21 /dev/zero >>streams/Torvane  # the name and the number: empty
 printf 'kept by another program' >streams/Notes
 gsf createole foreign.stg streams/Other >/dev/null 2>&1 || fail "gsf createole foreign.stg"
 gsf createole unnamed.stg streams/Torvane streams/Notes >/dev/null 2>&1 || fail "gsf createole unnamed.stg"
+# Two state files of ours that the module cannot use, refused and kept as they are: a Torvane
+# stream of no bytes, and one whose data lies past the end of the file (its directory entry points
+# at a sector that is not there), which Load reports as a failure.
+mkdir -p empty-stream && : >empty-stream/Torvane
+gsf createole empty-stream.stg empty-stream/Torvane >/dev/null 2>&1 || fail "gsf createole empty-stream.stg"
+gsf createole garbled-stream.stg streams/Torvane >/dev/null 2>&1 || fail "gsf createole garbled-stream.stg"
+/usr/bin/python3 - garbled-stream.stg <<'PYTHON' || fail "garbled-stream.stg not made"
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+entry = next(at for at in range(512, len(data), 128) if data[at:at + 14] == "Torvane".encode("utf-16-le"))
+struct.pack_into("<I", data, entry + 116, 0xFFF)  # the first sector of the stream, past the file's end
+open(sys.argv[1], "wb").write(data)
+PYTHON
 cp sample-sheet.txt previous-sheet.txt
 no_temporary_files() {  # WHAT: nothing is left beside the targets
     local left
@@ -210,8 +223,10 @@ done <<'EOF'
 16|kept-sheet.txt|previous-sheet.txt|--sheet kept-sheet.txt|1|score-log: log sheet: kept-sheet.txt: cannot write
 |html-folder|html-folder|--html html-folder|1|score-log: HTML report: html-folder: cannot be replaced
 16|kept-report.html|previous-sheet.txt|--html kept-report.html|1|score-log: HTML report: kept-report.html: cannot write
-1|kept.stg|unnamed.stg|--state kept.stg|3|score-log: operator setup: kept.stg: could not save the operator data
-|refused.stg|foreign.stg|--state refused.stg|3|score-log: operator setup: refused.stg: a structured-storage file of another program
+1|kept.stg|unnamed.stg|--state kept.stg|1|score-log: operator setup: kept.stg: could not save the operator data
+|refused.stg|foreign.stg|--state refused.stg|1|score-log: operator setup: refused.stg: a structured-storage file of another program
+|empty.stg|empty-stream.stg|--state empty.stg|1|score-log: operator setup: empty.stg: its Torvane stream is empty; not used, not replaced
+|garbled.stg|garbled-stream.stg|--state garbled.stg|1|score-log: operator setup: garbled.stg: the module cannot load its Torvane stream (Load 0x
 EOF
 # The state file that could not be saved is still ours: saved now, it keeps the other stream.
 score sample.log --state kept.stg

@@ -1,4 +1,5 @@
 #include "tools/check-logs/check_input.h"
+#include "tools/host_side/message_text.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ std::int64_t DayNumber(int year, int month, int day) {
 }
 
 std::string TooLong(const char* field, std::string_view text, std::size_t capacity) {
-    return std::string("bad QSO line: received ") + field + " '" + std::string(text) + "' is longer than " +
+    return std::string("bad QSO line: received ") + field + " '" + ShortField(text) + "' is longer than " +
            std::to_string(capacity) + " characters";
 }
 

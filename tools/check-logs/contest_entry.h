@@ -26,9 +26,12 @@ enum class Rejection {
     kTooLarge,        // past the size any log has
 };
 
-// What the module made of a log's checked QSOs.
+// What the module made of a log's checked QSOs. The score is ScoreShown's: past the module's
+// range it is points times multipliers, and the module's own (wrapped) score is moduleScore.
 struct CheckedTotals {
-    std::int32_t multipliers = 0, points = 0, score = 0;
+    std::int32_t multipliers = 0, points = 0;
+    std::int64_t score = 0;
+    std::int32_t moduleScore = 0;  // IContestReport::GetScore
 };
 
 struct ContestEntry {

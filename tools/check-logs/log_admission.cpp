@@ -1,4 +1,5 @@
 #include "tools/check-logs/log_admission.h"
+#include "tools/host_side/message_text.h"
 
 #include <map>
 #include <utility>
@@ -26,26 +27,26 @@ std::string BadLineCount(std::size_t count) { return std::to_string(count) + " b
 // The reasons a log has on its own, the first that applies.
 void RejectUnusable(ContestEntry& entry, const std::string& contestTag) {
     if (!entry.read) {
-        Reject(entry, Rejection::kUnreadable, "the file cannot be read (" + entry.readError + ")");
+        Reject(entry, Rejection::kUnreadable, "the file cannot be read (" + ShortField(entry.readError) + ")");
     } else if (entry.log.contest.empty()) {
         Reject(entry, Rejection::kOtherContest,
                "the log has no CONTEST: line; this check takes " + contestTag + " logs");
     } else if (entry.log.contest != contestTag) {
         Reject(entry, Rejection::kOtherContest,
-               "the log is for another contest: CONTEST: " + entry.log.contest + " (line " +
+               "the log is for another contest: CONTEST: " + ShortField(entry.log.contest) + " (line " +
                    std::to_string(entry.log.contestLine) + "), this check takes " + contestTag + " logs");
     } else if (entry.submitted.qsos.empty()) {
         const std::string lines = entry.badLines.empty()
                                       ? "the log has no QSO lines"
                                       : "none of its QSO lines could be read (" + BadLineCount(entry.badLines.size()) +
                                             ", the first at line " + std::to_string(entry.badLines.front().line) +
-                                            ": " + entry.badLines.front().message + ")";
+                                            ": " + ShortField(entry.badLines.front().message) + ")";
         Reject(entry, Rejection::kNoQso, lines);
     } else if (!IsCallSign(entry.call)) {
         Reject(entry, Rejection::kBadCall,
                entry.log.callSign.empty()
                    ? "the log has no CALLSIGN: line"
-                   : "its CALLSIGN '" + entry.call + "' is no call sign (A-Z, 0-9 and /, at most " +
+                   : "its CALLSIGN '" + ShortField(entry.call) + "' is no call sign (A-Z, 0-9 and /, at most " +
                          std::to_string(kMaxCabrilloCall) + " characters)");
     }
 }
@@ -95,7 +96,7 @@ void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag
         for (ContestEntry* entry : same) {
             std::string others;
             for (const ContestEntry* other : same)
-                if (other != entry) others += (others.empty() ? "" : ", ") + other->fileName;
+                if (other != entry) others += (others.empty() ? "" : ", ") + QuotedFileName(other->fileName);
             Reject(*entry, Rejection::kSameCall,
                    call + " sent more than one log (also " + others + "); none of them is checked");
         }

@@ -3,6 +3,7 @@
 #include "host/guids.h"
 #include "hostsim/karvcore/karvcore.h"
 #include "tools/host_side/host_log.h"
+#include "tools/host_side/host_score.h"
 #include "tools/host_side/score_display.h"
 
 #include <cstdio>
@@ -94,7 +95,8 @@ bool ModuleReplay::Score(const ContestEntry& entry, const std::vector<QsoVerdict
                 contest->AddQso(&hostLog.Append(qso).record);
             }
             contestTotals->GetTotals(&totals.multipliers, &totals.points);
-            report->GetScore(&totals.score);
+            report->GetScore(&totals.moduleScore);
+            totals.score = ScoreShown(totals.multipliers, totals.points, totals.moduleScore);
             scored = true;
         }
     }

@@ -1,6 +1,7 @@
 #include "tools/check-logs/results_file.h"
 
 #include "tools/check-logs/log_admission.h"
+#include "tools/host_side/message_text.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,9 +12,13 @@ constexpr char kColumns[] =
     "call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,checked_mults,"
     "checked_score\n";
 
-// A call that would not read as one field of the line (none, or one with a blank) shows as "-".
+// A call that would not read as one field of the line (none, or one with a blank or a control
+// character) shows as "-"; a long one is cut.
 std::string CallField(const std::string& call) {
-    return call.empty() || call.find_first_of(" \t") != std::string::npos ? "-" : call;
+    const bool oneField = !call.empty() && std::all_of(call.begin(), call.end(), [](char c) {
+        return static_cast<unsigned char>(c) > ' ' && c != 0x7F;
+    });
+    return oneField ? ShortField(call) : "-";
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ std::string RejectedList(const CheckedContest& contest) {
               [](const ContestEntry* a, const ContestEntry* b) { return a->fileName < b->fileName; });
     std::string text = "# Logs that take no part in the check, by file name: FILE CALL REASON \xE2\x80\x94 why\n";
     for (const ContestEntry* entry : rejected)
-        text += entry->fileName + ' ' + CallField(entry->call) + ' ' + RejectionCode(entry->rejection) +
+        text += QuotedFileName(entry->fileName) + ' ' + CallField(entry->call) + ' ' + RejectionCode(entry->rejection) +
                 " \xE2\x80\x94 " + entry->reason + '\n';
     return text;
 }

@@ -1,5 +1,7 @@
 #include "tools/check-logs/results_pages.h"
 
+#include "tools/check-logs/report_file_stem.h"
+
 namespace {
 
 // Only removed and flagged QSOs are listed; a kept one has no kind.
@@ -44,7 +46,7 @@ html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports&
     log.checkedPoints = entry.checked.points;
     log.checkedMults = entry.checked.multipliers;
     log.checkedScore = entry.checked.score;
-    result.pageHref = html::CallPageHref(entry.call);
+    result.pageHref = CallPageHref(entry.call);
     for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
         html::UbnKind kind;
         if (!KindOf(verdicts[qso].verdict, kind)) continue;
@@ -54,6 +56,8 @@ html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports&
     }
     return result;
 }
+
+std::string CallPageHref(const std::string& call) { return "ubn/" + ReportFileStem(call) + ".html"; }
 
 std::string CallPageFileName(const html::ResultEntry& entry) {
     const std::string::size_type slash = entry.pageHref.rfind('/');

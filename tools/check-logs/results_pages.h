@@ -16,5 +16,8 @@ html::ResultsPage ResultsPageFrame(const CheckedContest& contest);
 // the order of its lines. Entries are made one at a time, each as its log is scored.
 html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports& reports, std::size_t index);
 
+// A log's page, relative to results.html: ubn/, ReportFileStem(call) and .html, beside its report.
+std::string CallPageHref(const std::string& call);
+
 // A log's page's file name inside ubn/: CallPageHref without its folder.
 std::string CallPageFileName(const html::ResultEntry& entry);

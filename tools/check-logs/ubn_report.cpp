@@ -1,6 +1,9 @@
 #include "tools/check-logs/ubn_report.h"
 
+#include "tools/check-logs/report_file_stem.h"
 #include "tools/host_side/append_formatted.h"
+#include "tools/host_side/host_score.h"
+#include "tools/host_side/message_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,19 +37,14 @@ void AppendClaim(std::string& text, const CabrilloLog& log) {
     if (log.claimedScoreLine == 0)
         text += "none (the log has no CLAIMED-SCORE)";
     else if (!log.hasClaimedScore)
-        text += "'" + log.claimedScoreText + "', not a whole number";
+        text += "'" + ShortField(log.claimedScoreText) + "', not a whole number";
     else
         text += std::to_string(log.claimedScore);
 }
 
 }  // namespace
 
-std::string UbnFileName(const std::string& call) {
-    std::string name = call;
-    for (char& c : name)
-        if (c == '/') c = '-';
-    return name + ".txt";
-}
+std::string UbnFileName(const std::string& call) { return ReportFileStem(call) + ".txt"; }
 
 UbnReports::UbnReports(const CheckedContest& contest) : contest_(contest) {
     for (std::size_t i = 0; i < contest.entries.size(); ++i)
@@ -122,17 +120,19 @@ std::string UbnReports::Report(std::size_t index) const {
     const VerdictCounts counts = CountVerdicts(verdicts);
     std::string text;
     text.reserve(4096);
-    AppendLine(text, "%s log check of %s (%s)", contest_.contestName.c_str(), entry.call.c_str(),
-               entry.fileName.c_str());
+    const std::string fileName = QuotedFileName(entry.fileName);
+    AppendLine(text, "%s log check of %s (%s)", contest_.contestName.c_str(), entry.call.c_str(), fileName.c_str());
     text += "Checked score: " + std::to_string(entry.checked.score) + "; claimed: ";
     AppendClaim(text, entry.log);
     text += "\n";
+    if (PastModuleRange(entry.checked.score))
+        text += "Note: " + PastModuleRangeNote(entry.checked.score, entry.checked.moduleScore) + "\n";
 
     if (!entry.badLines.empty()) {
         AppendLine(text,
                    "\nLines skipped because they could not be read (%d):", static_cast<int>(entry.badLines.size()));
         for (const CabrilloProblem& problem : entry.badLines)
-            AppendLine(text, "  %s:%d: %s", entry.fileName.c_str(), problem.line, problem.message.c_str());
+            AppendLine(text, "  %s:%d: %s", fileName.c_str(), problem.line, problem.message.c_str());
     }
 
     const std::size_t listed = verdicts.size() - static_cast<std::size_t>(counts.counted - counts.uniques);
@@ -177,7 +177,7 @@ std::string UbnReports::Report(std::size_t index) const {
     AppendLine(text, "  QSOs kept:             %d, %d of them unique (U)", counts.counted, counts.uniques);
     AppendLine(text, "  Checked points:        %ld", static_cast<long>(entry.checked.points));
     AppendLine(text, "  Multipliers:           %ld", static_cast<long>(entry.checked.multipliers));
-    AppendLine(text, "  Checked score:         %ld", static_cast<long>(entry.checked.score));
+    AppendLine(text, "  Checked score:         %lld", static_cast<long long>(entry.checked.score));
     text += "  Claimed score:         ";
     AppendClaim(text, entry.log);
     text += '\n';

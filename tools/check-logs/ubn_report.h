@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
-// The report's file name for a call: '/' becomes '-', as in VE8-K9TOR-MM.txt.
+// The report's file name for a call: ReportFileStem(call) and .txt, as in VE8-K9TOR-MM.txt.
 std::string UbnFileName(const std::string& call);
 
 class UbnReports {

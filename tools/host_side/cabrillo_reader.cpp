@@ -1,4 +1,5 @@
 #include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/message_text.h"
 
 #include "tools/host_side/utf16_text.h"
 
@@ -51,7 +52,7 @@ long DigitsValue(std::string_view digits) {
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return "'" + ShortField(text) + "'"; }
 
 // Band codes of 6 m and up that are written as plain numbers below the kHz range.
 bool IsNumericBandCode(long value) {

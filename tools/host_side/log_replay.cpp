@@ -1,4 +1,6 @@
 #include "tools/host_side/log_replay.h"
+#include "tools/host_side/host_score.h"
+#include "tools/host_side/message_text.h"
 
 #include "host/guids.h"
 #include "tools/host_side/com_ptr.h"
@@ -101,7 +103,7 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
         const Field* tooLong = !name.Holds(loggedName) ? &name : !number.Holds(loggedNumber) ? &number : nullptr;
         if (tooLong != nullptr) {
             result.problems.push_back({qso.line, std::string("bad QSO line: received ") + tooLong->title + " '" +
-                                                     (tooLong == &name ? loggedName : loggedNumber) +
+                                                     ShortField(tooLong == &name ? loggedName : loggedNumber) +
                                                      "' is longer than " + std::to_string(tooLong->width - 1) +
                                                      " characters"});
             continue;
@@ -149,10 +151,10 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
             ++result.fullTable.calls;
         }
         multipliers = nowMultipliers;
-        // The score as the module has it after this QSO: the reports chart it over the contest.
+        // The score after this QSO, as the host shows it: the reports chart it over the contest.
         std::int32_t score = 0;
         report->GetScore(&score);
-        result.counted.push_back({&qso, bucket, nowMultipliers, score});
+        result.counted.push_back({&qso, bucket, nowMultipliers, ScoreShown(nowMultipliers, nowPoints, score)});
     }
     return true;
 }

@@ -44,7 +44,7 @@ struct CountedQso {
     const CabrilloQso* source = nullptr;
     std::size_t bucket = 0;
     long multipliers = 0;  // IContestTotals::GetTotals
-    long long score = 0;   // IContestReport::GetScore
+    long long score = 0;   // IContestReport::GetScore, or past its range ScoreShown
 };
 
 struct ReplayResult {

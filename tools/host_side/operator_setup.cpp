@@ -21,10 +21,14 @@ std::string Hex(HRESULT result) {
 
 bool FileExists(const std::string& path) { return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-bool HoldsModuleStream(IStorage* storage) {
+// False when the storage holds no module stream; else its size in `bytes`.
+bool ModuleStreamSize(IStorage* storage, ULONGLONG& bytes) {
     ComPtr<IStream> stream;
-    return SUCCEEDED(
-        storage->OpenStream(kModuleStreamName, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.Out()));
+    if (FAILED(storage->OpenStream(kModuleStreamName, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.Out())))
+        return false;
+    STATSTG stat{};
+    bytes = SUCCEEDED(stream->Stat(&stat, STATFLAG_NONAME)) ? stat.cbSize.QuadPart : 0;
+    return true;
 }
 
 bool HoldsAnyElement(IStorage* storage) {
@@ -44,27 +48,39 @@ std::string SentColumn(IContestReport* report, int column) {
     return trimmed;
 }
 
-// Loads from an existing state file. False with `error` set when the file is not one we may use:
-// not structured storage, or another program's. `loaded` tells whether Load succeeded; a file with
-// nothing in it has nothing to load.
-bool LoadState(IPersistStorage* persist, const std::string& path, bool& loaded, std::string& error) {
+enum class StateLoad { kLoaded, kNothingToLoad, kRefused };
+
+// Loads from an existing state file. kRefused with `error` set when the file is not one we may
+// use or replace: not structured storage, another program's, or a module stream that is empty or
+// that the module's Load refuses (someone's data we cannot read is not ours to overwrite). An
+// empty storage has nothing to load.
+StateLoad LoadState(IPersistStorage* persist, const std::string& path, std::string& error) {
     ComPtr<IStorage> storage;
     const HRESULT opened =
         StgOpenStorage(Wide(path).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, storage.Out());
     if (FAILED(opened)) {
         error = path + ": not a structured-storage file (StgOpenStorage " + Hex(opened) + ")";
-        return false;
+        return StateLoad::kRefused;
     }
-    if (HoldsModuleStream(storage.Get())) {
-        loaded = SUCCEEDED(persist->Load(storage.Get()));
-        return true;
+    ULONGLONG bytes = 0;
+    if (ModuleStreamSize(storage.Get(), bytes)) {
+        if (bytes == 0) {
+            error = path + ": its Torvane stream is empty; not used, not replaced";
+            return StateLoad::kRefused;
+        }
+        const HRESULT loaded = persist->Load(storage.Get());
+        if (FAILED(loaded)) {
+            error =
+                path + ": the module cannot load its Torvane stream (Load " + Hex(loaded) + "); not used, not replaced";
+            return StateLoad::kRefused;
+        }
+        return StateLoad::kLoaded;
     }
     if (HoldsAnyElement(storage.Get())) {
         error = path + ": a structured-storage file of another program (no Torvane stream); not used, not replaced";
-        return false;
+        return StateLoad::kRefused;
     }
-    loaded = false;
-    return true;
+    return StateLoad::kNothingToLoad;
 }
 
 // Saves into a new docfile, staged to take the place of `path`. Whatever else a previous file holds
@@ -102,28 +118,29 @@ bool SaveState(IPersistStorage* persist, const std::string& path, const StageSta
 
 }  // namespace
 
-bool SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupResult& result, std::string& error) {
+SetupOutcome SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupResult& result,
+                           std::string& error) {
     ComPtr<IContestReport> report;
     ComPtr<IPersistStorage> persist;
     HRESULT queried = contest->QueryInterface(IID_IContestReport, report.OutVoid());
     if (SUCCEEDED(queried)) queried = contest->QueryInterface(IID_IPersistStorage, persist.OutVoid());
     if (FAILED(queried)) {
         error = "the module does not answer IContestReport and IPersistStorage (" + Hex(queried) + ")";
-        return false;
+        return SetupOutcome::kModuleUnusable;
     }
     const auto finish = [&](std::string how, bool fromStateFile) {
         result.name = SentColumn(report.Get(), 1);
         result.number = SentColumn(report.Get(), 2);
         result.fromStateFile = fromStateFile;
         result.how = std::move(how);
-        return true;
+        return SetupOutcome::kDone;
     };
 
     const bool haveState = !setup.statePath.empty() && FileExists(setup.statePath);
     if (haveState) {
-        bool loaded = false;
-        if (!LoadState(persist.Get(), setup.statePath, loaded, error)) return false;
-        if (loaded && report->ValidateSetup(nullptr) == S_OK && !setup.byPerson)
+        const StateLoad load = LoadState(persist.Get(), setup.statePath, error);
+        if (load == StateLoad::kRefused) return SetupOutcome::kStateFileUnusable;
+        if (load == StateLoad::kLoaded && report->ValidateSetup(nullptr) == S_OK && !setup.byPerson)
             return finish("loaded from " + setup.statePath + " (no setup dialog)", true);
     }
 
@@ -136,15 +153,15 @@ bool SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupR
         contest->RunSetup(0, nullptr, 0, 0);
         if (!driver.Finish()) {
             error = "the setup dialog did not appear";
-            return false;
+            return SetupOutcome::kModuleUnusable;
         }
         how = "entered in the setup dialog from the log's sent exchange";
     }
     if (report->ValidateSetup(nullptr) != S_OK) {
         error = "the operator's name and number are not both filled in";
-        return false;
+        return SetupOutcome::kModuleUnusable;
     }
     if (setup.statePath.empty()) return finish(how, false);
-    if (!SaveState(persist.Get(), setup.statePath, setup.stageState, error)) return false;
+    if (!SaveState(persist.Get(), setup.statePath, setup.stageState, error)) return SetupOutcome::kStateFileUnusable;
     return finish(how + ", saved to " + setup.statePath, false);
 }

@@ -26,8 +26,16 @@ struct OperatorSetupResult {
     std::string how;             // for the report: "loaded from FILE (no setup dialog)", ...
 };
 
-// True when ValidateSetup passes at the end. `error` says why the setup could not be completed.
-// A new state file is saved whole into the staged file, which replaces the previous one only with
-// the run's other outputs: a failed save leaves the previous file as it was. A structured-storage file that holds other
-// elements and not the module's stream belongs to another program and is refused, never loaded or replaced.
-bool SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupResult& result, std::string& error);
+enum class SetupOutcome {
+    kDone,               // ValidateSetup passes
+    kModuleUnusable,     // the module lacks an interface, its dialog did not appear or was left unfilled
+    kStateFileUnusable,  // the state file was refused, or could not be saved; it is as it was
+};
+
+// kDone when ValidateSetup passes at the end; else `error` says why the setup could not be
+// completed. A new state file is saved whole into the staged file, which replaces the previous
+// one only with the run's other outputs: a failed save leaves the previous file as it was. A file that cannot be ours is refused, never loaded or replaced: one
+// that is no structured storage, one of another program (other elements and not the module's
+// stream), and one whose module stream is empty or refused by the module's Load.
+SetupOutcome SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupResult& result,
+                           std::string& error);

@@ -137,15 +137,6 @@ std::string_view UbnKindName(UbnKind kind) {
     return "";
 }
 
-std::string CallPageHref(std::string_view call) {
-    std::string name;
-    for (char c : call) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        name += plain ? c : '_';
-    }
-    return "ubn/" + name + ".html";
-}
-
 double RemovedShare(const CheckedLog& log) {
     if (log.claimedScore <= 0) return 0.0;
     return static_cast<double>(log.claimedScore - log.checkedScore) / static_cast<double>(log.claimedScore);

@@ -33,7 +33,7 @@ struct UbnLine {
 
 struct ResultEntry {
     CheckedLog log;
-    std::string pageHref;  // its own page, relative to results.html: CallPageHref(call)
+    std::string pageHref;  // its own page, relative to results.html, such as "ubn/K9TOR.html"
     std::vector<UbnLine> ubn;
 };
 
@@ -43,10 +43,6 @@ struct ResultsPage {
     std::string generator;             // a footer line: what wrote the pages
     std::string resultsFileName = "results.html";
 };
-
-// A log's page beside results.html: "ubn/" and the call with every character other than A-Z,
-// a-z and 0-9 as "_" ("K9TOR/P" -> "ubn/K9TOR_P.html").
-std::string CallPageHref(std::string_view call);
 
 // The share of the claimed score the check removed, (claimed - checked) / claimed; 0 for no claim.
 double RemovedShare(const CheckedLog& log);

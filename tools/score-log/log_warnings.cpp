@@ -1,4 +1,6 @@
 #include "tools/score-log/log_warnings.h"
+#include "tools/host_side/host_score.h"
+#include "tools/host_side/message_text.h"
 
 #include <algorithm>
 #include <set>
@@ -27,16 +29,23 @@ void WarnSharedKeys(const std::vector<SharedCallKey>& shared, std::vector<LogWar
                                           "): the module counts the two as one multiplier"});
 }
 
-void WarnClaimedScore(const CabrilloLog& log, long score, std::vector<LogWarning>& warnings) {
+void WarnClaimedScore(const CabrilloLog& log, long long score, std::vector<LogWarning>& warnings) {
     if (log.claimedScoreLine == 0) return;
     if (!log.hasClaimedScore) {
-        warnings.push_back(
-            {log.claimedScoreLine, "CLAIMED-SCORE '" + log.claimedScoreText + "' cannot be read: not a whole number"});
+        warnings.push_back({log.claimedScoreLine, "CLAIMED-SCORE '" + ShortField(log.claimedScoreText) +
+                                                      "' cannot be read: not a whole number"});
     } else if (log.claimedScore != score) {
         warnings.push_back({log.claimedScoreLine, "CLAIMED-SCORE " + std::to_string(log.claimedScore) +
                                                       " does not agree with the score " + std::to_string(score) +
                                                       " (off by " + std::to_string(log.claimedScore - score) + ")"});
     }
+}
+
+// At the last QSO, which brought the score to what it is.
+void WarnPastModuleRange(const CabrilloLog& log, long long score, std::int32_t moduleScore,
+                         std::vector<LogWarning>& warnings) {
+    if (!PastModuleRange(score) || log.qsos.empty()) return;
+    warnings.push_back({log.qsos.back().line, PastModuleRangeNote(score, moduleScore)});
 }
 
 void WarnBadLines(const std::vector<CabrilloProblem>& problems, std::vector<LogWarning>& warnings) {
@@ -85,11 +94,13 @@ void WarnSentExchangeChanges(const CabrilloLog& log, std::vector<LogWarning>& wa
 }  // namespace
 
 std::vector<LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
-                                        long score, const ScoredOperator& scoredOperator) {
+                                        long long score, std::int32_t moduleScore,
+                                        const ScoredOperator& scoredOperator) {
     std::vector<LogWarning> warnings;
     WarnFullTable(replay.fullTable, multipliers, warnings);
     WarnSharedKeys(replay.sharedKeys, warnings);
     WarnClaimedScore(log, score, warnings);
+    WarnPastModuleRange(log, score, moduleScore, warnings);
     WarnBadLines(log.problems, warnings);
     WarnBadLines(replay.problems, warnings);
     WarnEndOfLog(log, warnings);

@@ -5,6 +5,7 @@
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/log_replay.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ScoredOperator {
     std::string statePath;
 };
 
-// Sorted by line; a line's warnings in the order of the checks.
+// Sorted by line; a line's warnings in the order of the checks. `score` is the one shown
+// (ScoreShown), `moduleScore` the module's own.
 std::vector<LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
-                                        long score, const ScoredOperator& scoredOperator);
+                                        long long score, std::int32_t moduleScore,
+                                        const ScoredOperator& scoredOperator);

@@ -8,9 +8,11 @@
 #include "tools/host_side/command_line.h"
 #include "tools/host_side/file_identity.h"
 #include "tools/host_side/host_log.h"
+#include "tools/host_side/host_score.h"
 #include "tools/host_side/log_file.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/log_sheet_writer.h"
+#include "tools/host_side/message_text.h"
 #include "tools/host_side/operator_setup.h"
 #include "tools/host_side/program_start.h"
 #include "tools/host_side/score_display.h"
@@ -149,7 +151,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     const std::string contestTag = CabrilloContestName(displayName);
     if (!log.contest.empty() && log.contest != contestTag) {
         std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(), log.contestLine,
-                     log.contest.c_str(), contestTag.c_str());
+                     ShortField(log.contest).c_str(), contestTag.c_str());
         return kUnusableLog;
     }
 
@@ -165,9 +167,10 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     OperatorSetupResult operatorSetup;
     std::string error;
     std::fflush(stdout);  // what is printed so far is on the screen while a person sees the dialog
-    if (!SetUpOperator(contest, setup, operatorSetup, error)) {
+    const SetupOutcome setupOutcome = SetUpOperator(contest, setup, operatorSetup, error);
+    if (setupOutcome != SetupOutcome::kDone) {
         std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
-        return kUnusableModule;
+        return setupOutcome == SetupOutcome::kStateFileUnusable ? kUnusableLog : kUnusableModule;
     }
     ComPtr<IContestReport> report;
     ComPtr<IContestTotals> totals;
@@ -211,7 +214,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     report->GetScore(&score);
     summary.multipliers = multipliers;
     summary.points = points;
-    summary.score = score;
+    summary.score = ScoreShown(multipliers, points, score);
     summary.claimedScoreLine = log.claimedScoreLine;
     summary.claimedScoreText = log.claimedScoreText;
     summary.hasClaimedScore = log.hasClaimedScore;
@@ -224,7 +227,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.allDifferences = options.allDifferences;
     const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, operatorSetup.fromStateFile,
                                         options.statePath};
-    summary.warnings = CollectWarnings(log, replay, multipliers, score, scoredOperator);
+    summary.warnings = CollectWarnings(log, replay, multipliers, summary.score, score, scoredOperator);
     PrintReport(summary, stdout);
 
     // The outputs asked for on the command line: composed only then, and switched in together.

@@ -88,7 +88,7 @@ void PrintReport(const ScoreReport& report, FILE* out) {
     std::fprintf(out, "New mults: the multipliers first worked on that band (a call counts once, on its first band)\n");
 
     std::fprintf(out, "\nTotals: %ld multipliers, %ld points\n", report.multipliers, report.points);
-    std::fprintf(out, "Score: %ld\n", report.score);
+    std::fprintf(out, "Score: %lld\n", report.score);
     PrintClaim(report, out);
     PrintDupes(report, out);
     PrintDifferences(report, out);

@@ -25,9 +25,10 @@ struct ScoreReport {
     std::vector<CabrilloCategory> categories;  // the log's CATEGORY tags
     std::string operatorName, operatorNumber, operatorHow;
     const ReplayResult* replay = nullptr;
-    std::vector<BandRow> bands;                   // the band buckets in order, then the total
-    long multipliers = 0, points = 0, score = 0;  // from the module
-    int claimedScoreLine = 0;                     // the log's header: 0 when it has no claim
+    std::vector<BandRow> bands;        // the band buckets in order, then the total
+    long multipliers = 0, points = 0;  // from the module
+    long long score = 0;               // ScoreShown: past the module's range, points times multipliers
+    int claimedScoreLine = 0;          // the log's header: 0 when it has no claim
     std::string claimedScoreText;
     bool hasClaimedScore = false;
     long long claimedScore = 0;
