@@ -58,6 +58,15 @@ TEST(OutputJournal, SwitchCountsOnlyWhenRecordedWhole) {
     }
 }
 
+TEST(OutputJournal, CutOffInItsFirstLineRecordsNothing) {
+    for (std::size_t length : {std::size_t{0}, std::size_t{7}, JournalHeader().size() - 1}) {
+        SCOPED_TRACE(length);
+        JournalRecord record;
+        ASSERT_TRUE(ParseJournal(JournalHeader().substr(0, length), record));
+        EXPECT_TRUE(record.temporaryFiles.empty() && record.temporaryFolders.empty() && !record.switching);
+    }
+}
+
 TEST(OutputJournal, NameTakenMeanwhileIsNotOurs) {
     JournalRecord record;
     ASSERT_TRUE(ParseJournal(
@@ -68,7 +77,7 @@ TEST(OutputJournal, NameTakenMeanwhileIsNotOurs) {
 
 TEST(OutputJournal, TellsAnotherFileApart) {
     for (const std::string& text :
-         {std::string(), std::string("torvane output journal 2\n"), JournalHeader() + "rm|C:\\logs\n",
+         {std::string("torvane input"), std::string("torvane output journal 2\n"), JournalHeader() + "rm|C:\\logs\n",
           JournalHeader() + "file|\n", JournalHeader() + "file|a%4\n", JournalHeader() + "step|folder|a|b\n"}) {
         SCOPED_TRACE(text);
         JournalRecord record;

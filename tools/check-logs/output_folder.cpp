@@ -103,7 +103,9 @@ OutputFolder::Opened OutputFolder::Open(const std::string& folder, std::string& 
     }
     const Opened owned = CheckOwnership(error);
     if (owned != Opened::kReady) return owned;
-    if (!set_.Begin(journal, error)) return Opened::kFailed;
+    std::vector<std::string> outputs = {PathIn(folder, kRecordName)};
+    for (const char* name : kOutputNames) outputs.push_back(PathIn(folder, name));
+    if (!set_.Begin(journal, outputs, error)) return Opened::kFailed;
     record_ = std::string(kRecordHeader) + "\n";
     return Opened::kReady;
 }

@@ -1,14 +1,34 @@
 #include "tools/host_side/file_operations.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+long Setting(const char* name) {
+    const char* setting = std::getenv(name);
+    return setting != nullptr ? std::atol(setting) : 0L;
+}
+
+// Until the test closes our standard input: then the run goes on.
+void HoldHere() {
+    std::fputs("held at a file operation\n", stderr);
+    std::fflush(stderr);
+    char buffer[64];
+    DWORD got = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    }
+}
+
+}  // namespace
+
 void CountFileOperation() {
-    static const long endAt = [] {
-        const char* setting = std::getenv("TORVANE_END_AT_FILE_OPERATION");
-        return setting != nullptr ? std::atol(setting) : 0L;
-    }();
+    static const long endAt = Setting("TORVANE_END_AT_FILE_OPERATION");
+    static const long holdAt = Setting("TORVANE_HOLD_AT_FILE_OPERATION");
     static long count = 0;
-    if (endAt > 0 && ++count >= endAt) TerminateProcess(GetCurrentProcess(), 137);
+    ++count;
+    if (count == endAt) TerminateProcess(GetCurrentProcess(), 137);
+    if (count == holdAt) HoldHere();
 }
 
 PathKind KindOfPath(const std::wstring& path) {

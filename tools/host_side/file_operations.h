@@ -1,6 +1,8 @@
 // The file operations by which the programs change the disk, each counted. For the tests that a
 // run ended at any moment leaves whole outputs, TORVANE_END_AT_FILE_OPERATION=k ends the process
-// at once, as a kill would, when it is about to make its k-th one.
+// at once, as a kill would, when it is about to make its k-th one; for the tests of two runs at
+// once, TORVANE_HOLD_AT_FILE_OPERATION=k says so on stderr there and waits until its standard
+// input is closed.
 //
 // Paths are wide; failures come back as the system's error code, read at once.
 #pragma once
@@ -9,7 +11,7 @@
 
 #include <string>
 
-// Ends the process here when this is the operation the test setting names.
+// Ends or holds the process here when this is the operation a test setting names.
 void CountFileOperation();
 
 enum class PathKind {

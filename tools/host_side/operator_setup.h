@@ -34,8 +34,9 @@ enum class SetupOutcome {
 
 // kDone when ValidateSetup passes at the end; else `error` says why the setup could not be
 // completed. A new state file is saved whole into the staged file, which replaces the previous
-// one only with the run's other outputs: a failed save leaves the previous file as it was. A file that cannot be ours is refused, never loaded or replaced: one
-// that is no structured storage, one of another program (other elements and not the module's
-// stream), and one whose module stream is empty or refused by the module's Load.
+// one only with the run's other outputs: a failed save leaves the previous file as it was. A
+// file that cannot be ours is refused, never loaded or replaced: one that is no structured
+// storage, one of another program (other elements and not the module's stream), and one whose
+// module stream is empty or refused by the module's Load.
 SetupOutcome SetUpOperator(IContest* contest, const OperatorSetup& setup, OperatorSetupResult& result,
                            std::string& error);

@@ -80,6 +80,8 @@ void Drop(std::vector<std::string>& paths, const std::string& path) {
 
 std::string JournalHeader() { return std::string(kHeader) + "\n"; }
 
+std::string JournalOutput(const std::string& path) { return "output|" + Escaped(path) + "\n"; }
+
 std::string JournalTemporary(const std::string& path, bool folder) {
     return std::string(folder ? "folder|" : "file|") + Escaped(path) + "\n";
 }
@@ -106,7 +108,9 @@ std::string JournalSwitch(const std::vector<SwitchStep>& steps) {
 bool ParseJournal(std::string_view text, JournalRecord& record) {
     record = JournalRecord();
     const std::size_t headerEnd = text.find('\n');
-    if (headerEnd == std::string_view::npos || text.substr(0, headerEnd) != kHeader) return false;
+    // A run that ended before its first line was whole recorded nothing.
+    if (headerEnd == std::string_view::npos) return std::string_view(kHeader).substr(0, text.size()) == text;
+    if (text.substr(0, headerEnd) != kHeader) return false;
     std::vector<SwitchStep> steps;
     for (std::size_t start = headerEnd + 1; start < text.size();) {
         const std::size_t end = text.find('\n', start);
@@ -126,6 +130,8 @@ bool ParseJournal(std::string_view text, JournalRecord& record) {
             steps.push_back(step);
         } else if (fields.size() == 2 && (fields[0] == "file" || fields[0] == "folder") && Unescaped(fields[1], path)) {
             (fields[0] == "file" ? record.temporaryFiles : record.temporaryFolders).push_back(path);
+        } else if (fields.size() == 2 && fields[0] == "output" && Unescaped(fields[1], path)) {
+            record.outputs.push_back(path);
         } else if (fields.size() == 2 && fields[0] == "dropped" && Unescaped(fields[1], path)) {
             Drop(record.temporaryFiles, path);
             Drop(record.temporaryFolders, path);
@@ -147,6 +153,8 @@ bool JournalConcerns(const JournalRecord& record, const std::string& path) {
         }
         return other.size() == path.size() || other.compare(path.size(), 2, ".~") == 0;
     };
+    for (const std::string& output : record.outputs)
+        if (sameOrBeside(output)) return true;
     for (const SwitchStep& step : record.steps)
         if (sameOrBeside(step.target)) return true;
     for (const std::string& temporary : record.temporaryFiles)

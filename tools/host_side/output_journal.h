@@ -21,6 +21,7 @@ struct SwitchStep {
 };
 
 struct JournalRecord {
+    std::vector<std::string> outputs;                           // what the run is to replace
     std::vector<std::string> temporaryFiles, temporaryFolders;  // made by the run (or about to be)
     std::vector<SwitchStep> steps;                              // the switch, once recorded
     bool switching = false;                                     // the whole switch is recorded
@@ -28,16 +29,19 @@ struct JournalRecord {
 
 // The first line of every journal.
 std::string JournalHeader();
+// An output the run is to write, recorded when it begins, so that a run alive can be told to be
+// about one's outputs before it has made anything.
+std::string JournalOutput(const std::string& path);
 // A temporary about to be made, and one whose name turned out to be another's (never ours to remove).
 std::string JournalTemporary(const std::string& path, bool folder);
 std::string JournalDropped(const std::string& path);
 // The whole switch, its steps and the line that says they are all there.
 std::string JournalSwitch(const std::vector<SwitchStep>& steps);
 
-// False when `text` is no journal of ours.
+// False when `text` is no journal of ours. One cut off within its first line recorded nothing.
 bool ParseJournal(std::string_view text, JournalRecord& record);
 
-// Whether the journal is about `path`: a step's target, or a temporary made beside it.
+// Whether the journal is about `path`: an output, a step's target, or a temporary made beside it.
 bool JournalConcerns(const JournalRecord& record, const std::string& path);
 
 // The temporary name beside `target`: the target's name, ".~" and the random part.

@@ -15,9 +15,12 @@ std::string Failed(const std::string& path, const char* what, DWORD failure) {
     return path + ": " + what + " (" + SystemMessage(failure) + ")";
 }
 
+// The journal's run is alive while it holds a lock on a byte far past the journal's end: the
+// journal itself stays readable by others.
 bool Locked(HANDLE file) {
-    OVERLAPPED whole{};
-    return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole) != 0;
+    OVERLAPPED beyondTheEnd{};
+    beyondTheEnd.OffsetHigh = 0x7FFFFFFF;
+    return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &beyondTheEnd) != 0;
 }
 
 bool Exists(const std::wstring& path) { return KindOfPath(path) != PathKind::kMissing; }
@@ -101,19 +104,22 @@ OutputSet::~OutputSet() {
     }
 }
 
-bool OutputSet::Begin(const std::string& journalPath, std::string& error) {
+bool OutputSet::Begin(const std::string& journalPath, const std::vector<std::string>& outputs, std::string& error) {
     journalPath_ = FullPath(Wide(journalPath));
-    DWORD failure = 0;
-    journal_ = CreateNewFile(journalPath_, failure);
+    CountFileOperation();
+    journal_ = CreateFileW(journalPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (journal_ == INVALID_HANDLE_VALUE) {
-        error = Failed(journalPath, "cannot write", failure);
+        error = Failed(journalPath, "cannot write", GetLastError());
         return false;
     }
     if (!Locked(journal_)) {
         error = Failed(journalPath, "cannot be locked", GetLastError());
         return false;
     }
-    return Append(JournalHeader(), error);
+    std::string text = JournalHeader();
+    for (const std::string& output : outputs) text += JournalOutput(Utf8(FullPath(Wide(output))));
+    return Append(text, error);
 }
 
 bool OutputSet::Append(const std::string& text, std::string& error) {
@@ -249,39 +255,33 @@ bool OutputSet::Switch(std::string& error) {
 
 Recovery RecoverOutputSet(const std::wstring& journalPath, const std::vector<std::string>& onlyFor,
                           std::string& error) {
-    HANDLE file =
-        CreateFileW(journalPath.c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(journalPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD failure = GetLastError();
         if (failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND) return Recovery::kNothing;
-        if (failure == ERROR_SHARING_VIOLATION) return Recovery::kInUse;
         error = Failed(Utf8(journalPath), "cannot be read", failure);
         return Recovery::kFailed;
     }
-    if (!Locked(file)) {
-        CloseHandle(file);
-        return Recovery::kInUse;
-    }
     std::string text;
     JournalRecord record;
-    if (!ReadJournal(file, text) || !ParseJournal(text, record)) {
-        CloseHandle(file);
-        return Recovery::kNotOurs;
-    }
+    const bool ours = ReadJournal(file, text) && ParseJournal(text, record);
     bool concerned = onlyFor.empty();
     for (const std::string& path : onlyFor) concerned = concerned || JournalConcerns(record, path);
-    if (!concerned) {
-        CloseHandle(file);
-        return Recovery::kNothing;
-    }
+    const bool alive = ours && !Locked(file);
+    CloseHandle(file);  // the lock, if taken, goes with it
+    if (!ours) return Recovery::kNotOurs;
+    // A run that ended before it recorded anything left only its journal, which no later run would
+    // be concerned with: gone with the first one that finds it.
+    const bool recordsNothing = record.outputs.empty() && record.temporaryFiles.empty() &&
+                                record.temporaryFolders.empty() && record.steps.empty();
+    if (alive) return concerned ? Recovery::kInUse : Recovery::kNothing;
+    if (!concerned && !recordsNothing) return Recovery::kNothing;
     if (record.switching && !CarryOut(record.steps, error)) {
-        CloseHandle(file);
         error += " (completing the switch of an earlier run, recorded in " + Utf8(journalPath) + ")";
         return Recovery::kFailed;
     }
     RemoveRecorded(record);
-    CloseHandle(file);
     DWORD failure = 0;
     RemoveFile(journalPath, failure);
     return record.switching ? Recovery::kCompleted : Recovery::kRolledBack;

@@ -2,7 +2,8 @@
 // beside its target, then switched in together as the journal (output_journal.h) records it. A run
 // that fails before the switch removes what it made and leaves every earlier output as it was; one
 // that is killed leaves a journal that the next run naming those outputs completes or undoes
-// (RecoverOutputSet). The journal is locked while its run lives, across Wine prefixes too.
+// (RecoverOutputSet). The journal is locked while its run lives, across Wine prefixes too, and can
+// be read meanwhile: another run tells from it whether the run alive writes its outputs.
 #pragma once
 
 #include "platform/com.h"
@@ -19,8 +20,9 @@ public:
     // Not switched: what the run made is removed, and its journal.
     ~OutputSet();
 
-    // The journal, a new file at `journalPath`, locked for the run.
-    bool Begin(const std::string& journalPath, std::string& error);
+    // The journal, a new file at `journalPath`, locked for the run, naming the `outputs` it is to
+    // write.
+    bool Begin(const std::string& journalPath, const std::vector<std::string>& outputs, std::string& error);
     // A new empty file for `target`, under a temporary name beside it (its path in `temporary`).
     bool StageFile(const std::string& target, std::wstring& temporary, std::string& error);
     // A new file for `target` holding `contents`; its temporary path in `temporary` when asked for.
@@ -53,13 +55,13 @@ enum class Recovery {
     kNothing,     // no journal there
     kCompleted,   // the recorded switch is carried out
     kRolledBack,  // no switch was recorded: its temporaries are removed
-    kInUse,       // its run is alive
+    kInUse,       // its run is alive, and writes one of the paths asked about
     kNotOurs,     // not a journal of ours: left alone
     kFailed,      // `error` says why; the journal stays for a later run
 };
 
 // What a run that ended early left at `journalPath`. With `onlyFor` set, a journal about none of
-// those paths (JournalConcerns) is left alone and kNothing returned.
+// those paths (JournalConcerns) is left alone and kNothing returned, whether its run is alive or not.
 Recovery RecoverOutputSet(const std::wstring& journalPath, const std::vector<std::string>& onlyFor, std::string& error);
 
 // A random part for temporary names.

@@ -282,8 +282,14 @@ int main() {
     if (!ParseOptions(Utf8Arguments(), options, exitCode)) return exitCode;
     if (!OutputPathsDistinct(options)) return kUsage;
 
-    CabrilloLog log;
+    // Before anything else: a switch of these outputs that an earlier run left cut off is completed.
     std::string error;
+    RunOutputs outputs({options.statePath, options.sheetPath, options.jsonPath, options.htmlPath});
+    if (!outputs.Begin(error)) {
+        std::fprintf(stderr, "score-log: %s\n", error.c_str());
+        return kUnusableLog;
+    }
+    CabrilloLog log;
     std::vector<char> bytes;
     if (!ReadLogFile(Wide(options.logPath), bytes, error)) {
         std::fprintf(stderr, "%s: cannot read the log: %s\n", options.logPath.c_str(), error.c_str());
@@ -293,11 +299,6 @@ int main() {
     ReportProblems(options.logPath, log.problems);
     if (log.qsos.empty()) {
         std::fprintf(stderr, "%s: no QSOs to score (%zu bad lines)\n", options.logPath.c_str(), log.problems.size());
-        return kUnusableLog;
-    }
-    RunOutputs outputs({options.statePath, options.sheetPath, options.jsonPath, options.htmlPath});
-    if (!outputs.Begin(error)) {
-        std::fprintf(stderr, "score-log: %s\n", error.c_str());
         return kUnusableLog;
     }
 

@@ -11,8 +11,9 @@ namespace {
 // The folder of a full path, with its last separator.
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L"\\/") + 1); }
 
-bool StartsWithoutCase(const std::wstring& text, const std::wstring& start) {
-    return text.size() >= start.size() && _wcsnicmp(text.c_str(), start.c_str(), start.size()) == 0;
+// Which of our outputs the run alive writes, for the message.
+std::string InUse(const std::wstring& journal) {
+    return "the outputs are in use by another run of score-log (its journal: " + Utf8(journal) + ")";
 }
 
 }  // namespace
@@ -27,14 +28,13 @@ bool RunOutputs::Begin(std::string& error) {
     if (!SettleEarlierRuns(error)) return false;
     const std::string journal = TemporaryNameFor(paths_.front(), RandomNamePart()) + ".journal";
     ownJournal_ = Wide(journal);
-    if (!set_.Begin(journal, error)) return false;
+    if (!set_.Begin(journal, paths_, error)) return false;
     // Another run that began at the same moment: one of the two stops, neither mixes the set.
     return SettleEarlierRuns(error);
 }
 
-// Every journal beside one of our outputs. One of a run that is gone and about our outputs is
-// completed or undone; one of a run alive that is named after one of our outputs means that run
-// writes them now.
+// Every journal beside one of our outputs. One about our outputs of a run that is gone is
+// completed or undone; one of a run alive means that run writes them now.
 bool RunOutputs::SettleEarlierRuns(std::string& error) {
     std::set<std::wstring> folders;
     for (const std::string& path : paths_) folders.insert(FolderOf(Wide(path)));
@@ -49,12 +49,10 @@ bool RunOutputs::SettleEarlierRuns(std::string& error) {
         FindClose(search);
         for (const std::wstring& journal : journals) {
             if (_wcsicmp(journal.c_str(), ownJournal_.c_str()) == 0) continue;
-            bool namedAfterOurs = false;
-            for (const std::string& path : paths_) namedAfterOurs |= StartsWithoutCase(journal, Wide(path) + L".~");
             const Recovery recovery = RecoverOutputSet(journal, paths_, error);
             if (recovery == Recovery::kFailed) return false;
-            if (recovery == Recovery::kInUse && namedAfterOurs) {
-                error = Utf8(journal.substr(0, journal.find(L".~"))) + ": in use by another run of score-log";
+            if (recovery == Recovery::kInUse) {
+                error = InUse(journal);
                 return false;
             }
         }
