@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -50,6 +52,18 @@ TEST(QuotedFileName, PlainNamesAsTheyAreEveryOtherQuotedWithEscapes) {
     for (const auto& c : cases) EXPECT_EQ(QuotedFileName(c.name), c.written) << c.what;
 }
 
+// A name that ends in the first byte of a longer character, read from a buffer of exactly its
+// size, as a listing hands it over: nothing is read past its end.
+TEST(QuotedFileName, CutOffCharacterAtTheEndOfItsBuffer) {
+    for (const std::string& name : {std::string("a\xC3"), std::string("ab\xE2\x82"), std::string("\xF0\x9F\x93")}) {
+        const std::unique_ptr<char[]> exact(new char[name.size()]);
+        std::memcpy(exact.get(), name.data(), name.size());
+        const std::string written = QuotedFileName(std::string_view(exact.get(), name.size()));
+        EXPECT_EQ(written.front(), '"');
+        EXPECT_NE(written.find("\\x"), std::string::npos) << written;
+    }
+}
+
 TEST(ShortField, CutToEightyCharactersWithDots) {
     const std::string eighty(80, 'A');
     const std::string euros = std::string(79, 'A') + "\xE2\x82\xAC" + "B";  // the euro sign spans 80 to 82
@@ -63,6 +77,7 @@ TEST(ShortField, CutToEightyCharactersWithDots) {
         {"eighty-one", eighty + "B", eighty + "..."},
         {"fifty megabytes", std::string(50 << 20, 'X'), std::string(80, 'X') + "..."},
         {"never inside a UTF-8 character", euros, std::string(79, 'A') + "..."},
+        {"bytes that continue no character", std::string(100, '\x80'), "..."},
     };
     for (const auto& c : cases) EXPECT_EQ(ShortField(c.value), c.shown) << c.what;
 }
