@@ -12,6 +12,12 @@ long BandRowDisplay::Cell(int bucket, int column) const {
     return rows_[bucket][column];
 }
 
+std::vector<long> BandRowDisplay::Column(int column, std::size_t buckets) const {
+    std::vector<long> cells;
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) cells.push_back(Cell(static_cast<int>(bucket), column));
+    return cells;
+}
+
 std::string BandRowDisplay::ColumnTitle(int column, const std::string& fallback) const {
     const auto found = titles_.find(column);
     return found == titles_.end() ? fallback : found->second;

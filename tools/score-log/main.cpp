@@ -208,7 +208,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     summary.operatorNumber = operatorSetup.number;
     summary.operatorHow = operatorSetup.how;
     summary.replay = &replay;
-    summary.bands = BandRows(replay, display);
+    summary.bands = BandRows(replay, display.Column(BandRowDisplay::kNewMultipliersColumn, replay.qsos.size()));
     std::int32_t multipliers = 0, points = 0, score = 0;
     totals->GetTotals(&multipliers, &points);
     report->GetScore(&score);
