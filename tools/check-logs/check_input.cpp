@@ -21,11 +21,6 @@ std::int64_t DayNumber(int year, int month, int day) {
     return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
 }
 
-std::string TooLong(const char* field, std::string_view text, std::size_t capacity) {
-    return std::string("bad QSO line: received ") + field + " '" + ShortField(text) + "' is longer than " +
-           std::to_string(capacity) + " characters";
-}
-
 }  // namespace
 
 std::int64_t MinuteOf(std::string_view date, std::string_view time) {
@@ -43,11 +38,11 @@ void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const Exch
     const std::size_t readerProblems = entry.badLines.size();
     for (const CabrilloQso& qso : entry.log.qsos) {
         if (qso.name.size() > capacity.name) {
-            entry.badLines.push_back({qso.line, TooLong("NAME", qso.name, capacity.name)});
+            entry.badLines.push_back({qso.line, ReceivedTooLong("NAME", qso.name, capacity.name)});
             continue;
         }
         if (qso.number.size() > capacity.number) {
-            entry.badLines.push_back({qso.line, TooLong("ID/SPC", qso.number, capacity.number)});
+            entry.badLines.push_back({qso.line, ReceivedTooLong("ID/SPC", qso.number, capacity.number)});
             continue;
         }
         QsoLine& line = submitted.qsos.emplace_back();

@@ -8,6 +8,7 @@
 #include "host/contest_interfaces.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/host_log.h"
+#include "tools/host_side/hosted_module.h"
 #include "tools/host_side/replay_result.h"
 
 #include <string>
@@ -16,5 +17,6 @@
 // count: the out-of-band index. A band code (kilohertz -1) is on no row.
 int BandIndexOf(const BandEntry* bands, long kilohertz);
 
-// False with `error` set when the module's tables lack what the host needs.
-bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, ReplayResult& result, std::string& error);
+// Replays the log through `contest`, one of `module`'s objects, with the host log attached.
+void ReplayLog(const HostedModule& module, const HostedContest& contest, const CabrilloLog& log, HostLog& hostLog,
+               ReplayResult& result);
