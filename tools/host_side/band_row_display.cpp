@@ -1,4 +1,4 @@
-#include "tools/host_side/score_display.h"
+#include "tools/host_side/band_row_display.h"
 
 #include <new>
 
