@@ -2,6 +2,7 @@
 // Karvel drives it, and prints what Karvel would show. The flow, step by step; each step's work
 // lies in the libraries.
 #include "hostsim/karvcore/karvcore_standin.h"
+#include "tools/host_side/band_row_display.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/host_log.h"
 #include "tools/host_side/host_score.h"
@@ -12,7 +13,6 @@
 #include "tools/host_side/message_text.h"
 #include "tools/host_side/operator_setup.h"
 #include "tools/host_side/program_start.h"
-#include "tools/host_side/band_row_display.h"
 #include "tools/host_side/wide_path.h"
 #include "tools/score-log/html_report.h"
 #include "tools/score-log/json_report.h"
