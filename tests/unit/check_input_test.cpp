@@ -1,6 +1,5 @@
-// What check-logs takes from a log for the cross-check: a line's minutes from its date and time,
-// across midnight, month ends and leap days; its band; the lines whose received name or number
-// the module could not hold, reported as score-log reports them and left out.
+// What check-logs takes from a log for the cross-check: a line's minute and band; the lines whose
+// received name or number the module could not hold, reported as score-log reports them and left out.
 #include "tools/check-logs/check_input.h"
 
 #include "tests/support/submitted_contest.h"
@@ -11,26 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct MinutesApart {
-    const char *fromDate, *fromTime, *toDate, *toTime;
-    std::int64_t minutes;
-};
-
-TEST(MinuteOf, CountsTheMinutesBetweenTwoLinesAcrossDaysMonthsAndYears) {
-    const MinutesApart cases[] = {
-        {"2026-12-16", "1300", "2026-12-16", "1301", 1},      {"2026-12-16", "1259", "2026-12-16", "1300", 1},
-        {"2026-12-16", "2359", "2026-12-17", "0001", 2},      {"2026-12-16", "0000", "2026-12-17", "0000", 1440},
-        {"2026-02-28", "2359", "2026-03-01", "0000", 1},      {"2028-02-28", "2359", "2028-02-29", "0000", 1},
-        {"2028-02-29", "2359", "2028-03-01", "0000", 1},      {"2100-02-28", "2359", "2100-03-01", "0000", 1},
-        {"2000-02-28", "2359", "2000-02-29", "0000", 1},      {"2026-12-31", "2359", "2027-01-01", "0000", 1},
-        {"2026-01-31", "2359", "2026-02-01", "0000", 1},      {"2026-04-30", "2359", "2026-05-01", "0000", 1},
-        {"2026-12-16", "1300", "2027-12-16", "1300", 525600}, {"2028-01-01", "0000", "2029-01-01", "0000", 527040},
-    };
-    for (const MinutesApart& c : cases)
-        EXPECT_EQ(MinuteOf(c.toDate, c.toTime) - MinuteOf(c.fromDate, c.fromTime), c.minutes)
-            << c.fromDate << " " << c.fromTime << " to " << c.toDate << " " << c.toTime;
-}
 
 TEST(TakeQsoLines, TakesEachLineThatReadsWithItsBandAndMinuteAndSkipsExchangesTooLongForTheModule) {
     ContestEntry entry;

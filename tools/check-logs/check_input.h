@@ -19,8 +19,5 @@ struct ExchangeCapacity {
     std::size_t name = 0, number = 0;
 };
 
-// Minutes since a fixed day, for a date yyyy-mm-dd and a time hhmm as the reader checked them.
-std::int64_t MinuteOf(std::string_view date, std::string_view time);
-
 // Fills entry.submitted.qsos, entry.sources and entry.badLines from entry.log.
 void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const ExchangeCapacity& capacity);

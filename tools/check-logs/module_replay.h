@@ -8,7 +8,7 @@
 #include "host/contest_interfaces.h"
 #include "tools/check-logs/check_input.h"
 #include "tools/check-logs/contest_entry.h"
-#include "tools/host_side/com_ptr.h"
+#include "tools/host_side/hosted_module.h"
 
 #include <string>
 #include <vector>
@@ -20,13 +20,13 @@ public:
     ModuleReplay& operator=(const ModuleReplay&) = delete;
     ~ModuleReplay();
 
-    // With COM initialised on this thread: the class's factory, and one object for the module's
-    // tables, which are constant while the DLL stays loaded. False with `error` set when the
-    // module cannot be used; `notRegistered` tells whether that is because it is not registered.
-    bool Open(std::string& error, bool& notRegistered);
+    // With COM initialised on this thread: the module, whose tables are constant while the DLL
+    // stays loaded. False with `error` set when it cannot be used; `notRegistered` tells whether
+    // that is because it is not registered.
+    bool Open(std::string& error, bool& notRegistered) { return module_.Open(error, notRegistered); }
 
-    const BandEntry* Bands() const { return bands_; }
-    const char* DisplayName() const { return displayName_; }
+    const BandEntry* Bands() const { return module_.Bands(); }
+    const char* DisplayName() const { return module_.DisplayName(); }
     ExchangeCapacity Capacity() const;
 
     // Scores the entry's QSO lines, one verdict each, through a contest object of their own.
@@ -34,13 +34,5 @@ public:
                std::string& error);
 
 private:
-    struct Field {
-        int offset = -1, width = 0;
-    };
-
-    ComPtr<IClassFactory> factory_;
-    ComPtr<IContest> tables_;  // the object whose tables are read
-    const BandEntry* bands_ = nullptr;
-    const char* displayName_ = "";
-    Field name_, number_;
+    HostedModule module_;
 };

@@ -2,41 +2,12 @@
 #include "tools/host_side/host_score.h"
 #include "tools/host_side/message_text.h"
 
-#include "host/guids.h"
-#include "tools/host_side/com_ptr.h"
 #include "tools/host_side/dupe_sheet.h"
 
-#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
-
-// The place of a column in the exchange buffer, found by its title in the module's table.
-struct Field {
-    int offset = -1, width = 0;
-    const char* title = "";
-    bool Found() const { return offset >= 0 && width > 0 && offset + width <= kExchangeExtent; }
-    std::string Read(const char* exchange) const {
-        return std::string(exchange + offset, strnlen(exchange + offset, width));
-    }
-    // The text and its NUL, as the operator would type it into the field.
-    void Write(char* exchange, const std::string& text) const {
-        std::memcpy(exchange + offset, text.c_str(), text.size() + 1);
-    }
-    bool Holds(const std::string& text) const { return text.size() < static_cast<std::size_t>(width); }
-};
-
-Field FindField(const ColumnEntry* columns, const char* title) {
-    Field field;
-    field.title = title;
-    for (const ColumnEntry* column = columns; column->title != nullptr; ++column)
-        if (std::strcmp(column->title, title) == 0) {
-            field.offset = column->offset;
-            field.width = column->width;
-        }
-    return field;
-}
 
 // The first call seen with each multiplier key; a different call with the same key is noted once.
 class CallKeys {
@@ -68,24 +39,11 @@ int BandIndexOf(const BandEntry* bands, long kilohertz) {
     return index;
 }
 
-bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, ReplayResult& result, std::string& error) {
-    const BandEntry* bands = nullptr;
-    const ColumnEntry* columns = nullptr;
-    contest->GetContestInfo(&bands, &columns, nullptr);
-    ComPtr<IContestTotals> totals;
-    ComPtr<IContestReport> report;
-    if (bands == nullptr || columns == nullptr ||
-        FAILED(contest->QueryInterface(IID_IContestTotals, totals.OutVoid())) ||
-        FAILED(contest->QueryInterface(IID_IContestReport, report.OutVoid()))) {
-        error = "the module gives no band or column table, or no IContestTotals or IContestReport";
-        return false;
-    }
-    const Field name = FindField(columns, "NAME"), number = FindField(columns, "ID/SPC");
-    if (!name.Found() || !number.Found()) {
-        error = "the module's column table has no NAME and ID/SPC fields inside the exchange buffer";
-        return false;
-    }
-
+void ReplayLog(const HostedModule& module, const HostedContest& hosted, const CabrilloLog& log, HostLog& hostLog,
+               ReplayResult& result) {
+    IContest* contest = hosted.contest.Get();
+    const BandEntry* bands = module.Bands();
+    const ExchangeField &name = module.Fields().name, &number = module.Fields().number;
     for (const BandEntry* band = bands; band->name != nullptr; ++band) result.bandNames.push_back(band->name);
     const std::size_t buckets = result.bandNames.size() + 1;
     result.qsos.assign(buckets, 0);
@@ -100,12 +58,13 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
     std::int32_t multipliers = 0, inBandPoints = 0;
     for (const CabrilloQso& qso : log.qsos) {
         const std::string call(qso.call), loggedName(qso.name), loggedNumber(qso.number);
-        const Field* tooLong = !name.Holds(loggedName) ? &name : !number.Holds(loggedNumber) ? &number : nullptr;
+        const ExchangeField* tooLong = !name.Holds(loggedName)       ? &name
+                                       : !number.Holds(loggedNumber) ? &number
+                                                                     : nullptr;
         if (tooLong != nullptr) {
-            result.problems.push_back({qso.line, std::string("bad QSO line: received ") + tooLong->title + " '" +
-                                                     ShortField(tooLong == &name ? loggedName : loggedNumber) +
-                                                     "' is longer than " + std::to_string(tooLong->width - 1) +
-                                                     " characters"});
+            result.problems.push_back(
+                {qso.line,
+                 ReceivedTooLong(tooLong->title, tooLong == &name ? loggedName : loggedNumber, tooLong->Capacity())});
             continue;
         }
         // Every QSO on no contest band gets the same index, so they count as one band for dupes.
@@ -142,7 +101,7 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
 
         // The points as the module counts them: a QSO on no contest band brings none.
         std::int32_t nowMultipliers = 0, nowPoints = 0;
-        totals->GetTotals(&nowMultipliers, &nowPoints);
+        hosted.totals->GetTotals(&nowMultipliers, &nowPoints);
         result.points[bucket] += nowPoints - inBandPoints;
         inBandPoints = nowPoints;
         // The entry check called the call a new multiplier, yet AddQso counted none: no room left.
@@ -153,8 +112,7 @@ bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, Repl
         multipliers = nowMultipliers;
         // The score after this QSO, as the host shows it: the reports chart it over the contest.
         std::int32_t score = 0;
-        report->GetScore(&score);
+        hosted.report->GetScore(&score);
         result.counted.push_back({&qso, bucket, nowMultipliers, ScoreShown(nowMultipliers, nowPoints, score)});
     }
-    return true;
 }

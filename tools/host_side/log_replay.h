@@ -8,60 +8,15 @@
 #include "host/contest_interfaces.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/host_log.h"
+#include "tools/host_side/hosted_module.h"
+#include "tools/host_side/replay_result.h"
 
 #include <string>
-#include <vector>
-
-// The module knows a call by its first 10 characters: the multiplier key it keeps.
-constexpr std::size_t kCallKeyLength = 10;
-
-struct FillInDifference {
-    int line = 0;
-    std::string call, loggedName, loggedNumber, filledName, filledNumber;
-};
-
-struct DupeQso {
-    int line = 0, firstLine = 0;  // the dupe, and the QSO it repeats
-    std::string call;
-    std::size_t bucket = 0;
-};
-
-// Two calls that differ but share their first kCallKeyLength characters: one multiplier.
-struct SharedCallKey {
-    int line = 0, earlierLine = 0;  // the first QSO of each call
-    std::string call, earlierCall;
-};
-
-// New calls that found the module's multiplier table full and got no multiplier.
-struct FullTable {
-    int firstLine = 0;  // 0: the table never ran full
-    std::string firstCall;
-    std::size_t calls = 0;
-};
-
-// A QSO the module counted (no dupe), with the module's totals once it was counted.
-struct CountedQso {
-    const CabrilloQso* source = nullptr;
-    std::size_t bucket = 0;
-    long multipliers = 0;  // IContestTotals::GetTotals
-    long long score = 0;   // IContestReport::GetScore, or past its range ScoreShown
-};
-
-struct ReplayResult {
-    std::vector<std::string> bandNames;       // the module's band table; one more bucket follows them
-    std::vector<long> qsos, dupes, points;    // per bucket, the last for QSOs on no contest band
-    std::vector<const CabrilloQso*> sources;  // per QSO of the host log, in its order: its log line
-    std::vector<CountedQso> counted;          // in the log's order: the running totals
-    std::vector<DupeQso> dupeQsos;
-    std::vector<FillInDifference> differences;
-    std::vector<SharedCallKey> sharedKeys;
-    FullTable fullTable;
-    std::vector<CabrilloProblem> problems;  // QSOs whose exchange does not fit the module's fields
-};
 
 // The band table row that holds `kilohertz` (lowEdge <= kHz * 100 <= highEdge), else the row
 // count: the out-of-band index. A band code (kilohertz -1) is on no row.
 int BandIndexOf(const BandEntry* bands, long kilohertz);
 
-// False with `error` set when the module's tables lack what the host needs.
-bool ReplayLog(IContest* contest, const CabrilloLog& log, HostLog& hostLog, ReplayResult& result, std::string& error);
+// Replays the log through `contest`, one of `module`'s objects, with the host log attached.
+void ReplayLog(const HostedModule& module, const HostedContest& contest, const CabrilloLog& log, HostLog& hostLog,
+               ReplayResult& result);

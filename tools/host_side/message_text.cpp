@@ -70,3 +70,8 @@ std::string ShortField(std::string_view value) {
     while (cut > 0 && IsContinuation(static_cast<unsigned char>(value[cut]))) --cut;
     return std::string(value.substr(0, cut)) + "...";
 }
+
+std::string ReceivedTooLong(std::string_view field, std::string_view value, std::size_t capacity) {
+    return "bad QSO line: received " + std::string(field) + " '" + ShortField(value) + "' is longer than " +
+           std::to_string(capacity) + " characters";
+}

@@ -16,3 +16,7 @@ std::string QuotedFileName(std::string_view name);
 // `value` cut to its first kShortFieldLength characters, and "..." after them, when it is longer.
 // The cut never falls inside a UTF-8 character.
 std::string ShortField(std::string_view value);
+
+// The bad line of a QSO whose received `field` (NAME, ID/SPC) holds more than the module's field
+// takes: the host could not hand it over.
+std::string ReceivedTooLong(std::string_view field, std::string_view value, std::size_t capacity);

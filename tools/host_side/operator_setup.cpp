@@ -3,6 +3,7 @@
 #include "host/guids.h"
 #include "tools/host_side/com_ptr.h"
 #include "tools/host_side/setup_dialog_driver.h"
+#include "tools/host_side/system_message.h"
 #include "tools/host_side/wide_path.h"
 
 #include <cstdio>
@@ -12,12 +13,6 @@ namespace {
 
 // The one stream the module keeps its state in, inside the storage the host hands it.
 const wchar_t kModuleStreamName[] = L"Torvane";
-
-std::string Hex(HRESULT result) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result));
-    return text;
-}
 
 bool FileExists(const std::string& path) { return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -59,7 +54,7 @@ StateLoad LoadState(IPersistStorage* persist, const std::string& path, std::stri
     const HRESULT opened =
         StgOpenStorage(Wide(path).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, storage.Out());
     if (FAILED(opened)) {
-        error = path + ": not a structured-storage file (StgOpenStorage " + Hex(opened) + ")";
+        error = path + ": not a structured-storage file (StgOpenStorage " + HresultText(opened) + ")";
         return StateLoad::kRefused;
     }
     ULONGLONG bytes = 0;
@@ -70,8 +65,8 @@ StateLoad LoadState(IPersistStorage* persist, const std::string& path, std::stri
         }
         const HRESULT loaded = persist->Load(storage.Get());
         if (FAILED(loaded)) {
-            error =
-                path + ": the module cannot load its Torvane stream (Load " + Hex(loaded) + "); not used, not replaced";
+            error = path + ": the module cannot load its Torvane stream (Load " + HresultText(loaded) +
+                    "); not used, not replaced";
             return StateLoad::kRefused;
         }
         return StateLoad::kLoaded;
@@ -112,7 +107,7 @@ bool SaveState(IPersistStorage* persist, const std::string& path, const StageSta
         result = storage->Commit(STGC_DEFAULT);
     }
     storage.Reset();  // closes the file: only a closed file is switched in
-    if (FAILED(result)) error = path + ": could not save the operator data (" + step + " " + Hex(result) + ")";
+    if (FAILED(result)) error = path + ": could not save the operator data (" + step + " " + HresultText(result) + ")";
     return SUCCEEDED(result);
 }
 
@@ -125,7 +120,7 @@ SetupOutcome SetUpOperator(IContest* contest, const OperatorSetup& setup, Operat
     HRESULT queried = contest->QueryInterface(IID_IContestReport, report.OutVoid());
     if (SUCCEEDED(queried)) queried = contest->QueryInterface(IID_IPersistStorage, persist.OutVoid());
     if (FAILED(queried)) {
-        error = "the module does not answer IContestReport and IPersistStorage (" + Hex(queried) + ")";
+        error = "the module does not answer IContestReport and IPersistStorage (" + HresultText(queried) + ")";
         return SetupOutcome::kModuleUnusable;
     }
     const auto finish = [&](std::string how, bool fromStateFile) {

@@ -1,5 +1,7 @@
 #include "tools/score-log/html_report.h"
 
+#include "tools/host_side/qso_time.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -11,57 +13,15 @@ constexpr char kGenerator[] =
 constexpr char kBandNote[] =
     "A dupe brings no point and no multiplier. New mults: the multipliers first worked on that band (a call "
     "counts once, on its first band).";
-constexpr long long kMinutesPerDay = 1440;
-
-// The remainder that is never negative: a log may be dated before 1970.
-long long FloorRemainder(long long value, long long divisor) { return (value % divisor + divisor) % divisor; }
-
-int Digits(std::string_view text, std::size_t from, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
-    return value;
-}
-
-// Days since 1970-01-01 of a date of the Gregorian calendar, and back: eras of 400 years,
-// each year of an era starting on 1 March so that a leap day ends it.
-long long DaysSinceEpoch(int year, int month, int day) {
-    year -= month <= 2;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
-}
-
-struct Date {
-    long long year;
-    int month, day;
-};
-
-Date DateOfDay(long long days) {
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    return {yearOfEra + era * 400 + (month <= 2), month, day};
-}
-
 // A QSO's date and time (the reader took only yyyy-mm-dd and hhmm) in minutes since 1970, UTC.
-long long MinuteOf(const CabrilloQso& qso) {
-    const long long days = DaysSinceEpoch(Digits(qso.date, 0, 4), Digits(qso.date, 5, 2), Digits(qso.date, 8, 2));
-    return days * kMinutesPerDay + Digits(qso.time, 0, 2) * 60 + Digits(qso.time, 2, 2);
-}
+long long MinuteOf(const CabrilloQso& qso) { return QsoMinute(qso.date, qso.time); }
 
 // "2026-12-16 13:00 UTC"
 std::string StartText(long long minute) {
-    const int minuteOfDay = static_cast<int>(FloorRemainder(minute, kMinutesPerDay));
-    const Date date = DateOfDay((minute - minuteOfDay) / kMinutesPerDay);
+    const QsoClock clock = ClockOf(minute);
     char text[48];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d UTC", date.year, date.month, date.day,
-                  minuteOfDay / 60, minuteOfDay % 60);
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d UTC", static_cast<long long>(clock.year), clock.month,
+                  clock.day, clock.hour, clock.minute);
     return text;
 }
 

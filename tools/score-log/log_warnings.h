@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tools/host_side/cabrillo_reader.h"
-#include "tools/host_side/log_replay.h"
+#include "tools/host_side/replay_result.h"
 
 #include <cstdint>
 #include <string>

@@ -1,106 +1,32 @@
 // score-log: scores a contest log through the registered contest module, over COM, the way
-// Karvel drives it, and prints what Karvel would show.
-#include "host/contest_interfaces.h"
-#include "host/guids.h"
-#include "hostsim/karvcore/karvcore.h"
+// Karvel drives it, and prints what Karvel would show. The flow, step by step; each step's work
+// lies in the libraries.
+#include "hostsim/karvcore/karvcore_standin.h"
+#include "tools/host_side/band_row_display.h"
 #include "tools/host_side/cabrillo_reader.h"
-#include "tools/host_side/com_ptr.h"
-#include "tools/host_side/command_line.h"
-#include "tools/host_side/file_identity.h"
 #include "tools/host_side/host_log.h"
 #include "tools/host_side/host_score.h"
+#include "tools/host_side/hosted_module.h"
 #include "tools/host_side/log_file.h"
 #include "tools/host_side/log_replay.h"
 #include "tools/host_side/log_sheet_writer.h"
 #include "tools/host_side/message_text.h"
 #include "tools/host_side/operator_setup.h"
 #include "tools/host_side/program_start.h"
-#include "tools/host_side/score_display.h"
 #include "tools/host_side/wide_path.h"
 #include "tools/score-log/html_report.h"
 #include "tools/score-log/json_report.h"
 #include "tools/score-log/log_warnings.h"
+#include "tools/score-log/mult_display_wait.h"
 #include "tools/score-log/run_outputs.h"
+#include "tools/score-log/score_log_options.h"
 #include "tools/score-log/score_report.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
-
-enum ExitCode {
-    kScored = 0,
-    kUnusableLog = 1,  // unreadable, no QSOs, another contest's log; or an output file cannot be written
-    kUsage = 2,
-    kUnusableModule = 3,      // not registered, or its setup could not be completed
-    kScoredWithWarnings = 4,  // scored, but the report ends in warnings
-};
-
-const char kUsageLine[] =
-    "usage: score-log LOG [--state FILE] [--sheet FILE] [--json FILE] [--html FILE] [--setup] [--show-mults]\n"
-    "                 [--all-fill-ins]\n";
-const char kExitCodes[] =
-    "Exit codes: 0 scored, 4 scored with warnings (listed at the end of the report), 1 the log cannot be\n"
-    "used (or an output file not written), 2 usage, 3 the module cannot be used.";
-
-struct Options {
-    std::string logPath, statePath, sheetPath, jsonPath, htmlPath;
-    bool setup = false, showMults = false, allDifferences = false;
-};
-
-void DescribeOptions(CLI::App& app, Options& options) {
-    app.footer(kExitCodes);
-    app.add_option("LOG", options.logPath, "the Cabrillo log to score")->required()->type_name("");
-    app.add_option("--state", options.statePath, "keep the operator's name and number in this structured-storage file")
-        ->type_name("FILE");
-    app.add_option("--sheet", options.sheetPath, "write the log sheet, 50 QSOs a page")->type_name("FILE");
-    app.add_option("--json", options.jsonPath, "write the whole report as JSON")->type_name("FILE");
-    app.add_option("--html", options.htmlPath, "write the report as one HTML page, with charts of the contest")
-        ->type_name("FILE");
-    app.add_flag("--setup", options.setup, "open the setup dialog for you instead of filling it in from the log");
-    app.add_flag("--show-mults", options.showMults, "open the multiplier display and keep it up until it is closed");
-    app.add_flag("--all-fill-ins", options.allDifferences, "list every fill-in difference, not the first few");
-}
-
-// False when the program ends here, with `exitCode`: after the help, or a message on a wrong command line.
-bool ParseOptions(const std::vector<std::string>& arguments, Options& options, int& exitCode) {
-    CLI::App app("Scores the Cabrillo log LOG through the registered contest module, as Karvel does.", "score-log");
-    DescribeOptions(app, options);
-    return ParseCommandLine(app, kUsageLine, arguments, exitCode);
-}
-
-// Outputs replace their files: one that names the log, or the other output, would destroy what
-// the run reads or writes.
-bool OutputPathsDistinct(const Options& options) {
-    const struct {
-        const char* option;
-        const std::string& path;
-    } outputs[] = {{"--state", options.statePath},
-                   {"--sheet", options.sheetPath},
-                   {"--json", options.jsonPath},
-                   {"--html", options.htmlPath}};
-    for (const auto& output : outputs) {
-        if (output.path.empty()) continue;
-        if (NamesSameFile(output.path, options.logPath)) {
-            std::fprintf(stderr, "score-log: %s %s names the log itself; give another file\n", output.option,
-                         output.path.c_str());
-            return false;
-        }
-    }
-    for (std::size_t i = 0; i < std::size(outputs); ++i) {
-        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
-            if (outputs[i].path.empty() || outputs[j].path.empty()) continue;
-            if (!NamesSameFile(outputs[i].path, outputs[j].path)) continue;
-            std::fprintf(stderr, "score-log: %s and %s name one file (%s); give two\n", outputs[i].option,
-                         outputs[j].option, outputs[j].path.c_str());
-            return false;
-        }
-    }
-    return true;
-}
 
 // Unix line ends on both streams, and stdout written in large blocks: a console under Wine takes
 // every write separately, so a character at a time made the report slow on a terminal.
@@ -114,104 +40,76 @@ void ReportProblems(const std::string& path, const std::vector<CabrilloProblem>&
         std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), problem.line, problem.message.c_str());
 }
 
-BOOL CALLBACK FindVisibleWindowOfProcess(HWND window, LPARAM found) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<bool*>(found) = true;
-    return FALSE;
-}
-
-// Keeps the multiplier display working until the person closes its window.
-void RunUntilWindowsClosed() {
-    for (;;) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        bool open = false;
-        EnumWindows(FindVisibleWindowOfProcess, reinterpret_cast<LPARAM>(&open));
-        if (!open) return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 250, QS_ALLINPUT);
+// The log read and parsed, its bad lines reported; false with the exit code when it cannot be scored.
+bool ReadLog(const Options& options, CabrilloLog& log) {
+    std::string error;
+    std::vector<char> bytes;
+    if (!ReadLogFile(Wide(options.logPath), bytes, error)) {
+        std::fprintf(stderr, "%s: cannot read the log: %s\n", options.logPath.c_str(), error.c_str());
+        return false;
     }
-}
-
-bool MultDisplayRegistered() {
-    CLSID server{};
-    return SUCCEEDED(CLSIDFromProgID(L"karvel.multdisp", &server));
-}
-
-// Everything after the log is read, with COM initialised and the module created. The host log
-// and the display outlive the module, which holds on to both.
-int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog& log, HostLog& hostLog,
-                    BandRowDisplay& display, OutputSet& outputs) {
-    const char* displayName = "";
-    contest->GetContestInfo(nullptr, nullptr, &displayName);
-    const std::string contestTag = CabrilloContestName(displayName);
-    if (!log.contest.empty() && log.contest != contestTag) {
-        std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(), log.contestLine,
-                     ShortField(log.contest).c_str(), contestTag.c_str());
-        return kUnusableLog;
+    ParseCabrillo(std::move(bytes), log);
+    ReportProblems(options.logPath, log.problems);
+    if (log.qsos.empty()) {
+        std::fprintf(stderr, "%s: no QSOs to score (%zu bad lines)\n", options.logPath.c_str(), log.problems.size());
+        return false;
     }
+    return true;
+}
 
-    KarvcoreSetScoreDisplay(&display);  // the module's AttachHost fetches it through KARVCORE
-    contest->AttachHost(&hostLog);
+// A log of another contest is not scored by this module.
+bool IsThisContest(const Options& options, const CabrilloLog& log, const HostedModule& module) {
+    const std::string contestTag = CabrilloContestName(module.DisplayName());
+    if (log.contest.empty() || log.contest == contestTag) return true;
+    std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(), log.contestLine,
+                 ShortField(log.contest).c_str(), contestTag.c_str());
+    return false;
+}
 
+// The operator's name and number in the module: loaded, or through its setup dialog.
+bool SetUpTheOperator(IContest* contest, const Options& options, const CabrilloLog& log, OutputSet& outputs,
+                      OperatorSetupResult& result, int& exitCode) {
     const CabrilloQso& first = log.qsos.front();
     const StageStateFile stageState = [&](std::wstring& temporary, std::string& stageError) {
         return outputs.StageFile(options.statePath, temporary, stageError);
     };
     const OperatorSetup setup{options.statePath, stageState, options.setup, std::string(first.sentName),
                               std::string(first.sentNumber)};
-    OperatorSetupResult operatorSetup;
     std::string error;
     std::fflush(stdout);  // what is printed so far is on the screen while a person sees the dialog
-    const SetupOutcome setupOutcome = SetUpOperator(contest, setup, operatorSetup, error);
-    if (setupOutcome != SetupOutcome::kDone) {
-        std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
-        return setupOutcome == SetupOutcome::kStateFileUnusable ? kUnusableLog : kUnusableModule;
-    }
-    ComPtr<IContestReport> report;
-    ComPtr<IContestTotals> totals;
-    contest->QueryInterface(IID_IContestReport, report.OutVoid());
-    contest->QueryInterface(IID_IContestTotals, totals.OutVoid());
-    if (!report || !totals) {
-        std::fprintf(stderr, "score-log: the module does not answer IContestReport and IContestTotals\n");
-        return kUnusableModule;
-    }
-    const std::string callSign = log.callSign.empty() ? std::string(first.sentCall) : log.callSign;
-    report->SetOwnCall(callSign.c_str());
+    const SetupOutcome outcome = SetUpOperator(contest, setup, result, error);
+    if (outcome == SetupOutcome::kDone) return true;
+    std::fprintf(stderr, "score-log: operator setup: %s\n", error.c_str());
+    exitCode = outcome == SetupOutcome::kStateFileUnusable ? kUnusableLog : kUnusableModule;
+    return false;
+}
 
-    if (options.showMults) {
-        if (MultDisplayRegistered())
-            contest->ShowMultDisplay(0);
-        else
-            std::fprintf(stderr, "score-log: no multiplier display server (karvel.multdisp) is registered\n");
-    }
+void OpenMultDisplay(IContest* contest, const Options& options) {
+    if (!options.showMults) return;
+    if (MultDisplayRegistered())
+        contest->ShowMultDisplay(0);
+    else
+        std::fprintf(stderr, "score-log: no multiplier display server (karvel.multdisp) is registered\n");
+}
 
-    contest->ResetScore();
-    ReplayResult replay;
-    if (!ReplayLog(contest, log, hostLog, replay, error)) {
-        std::fprintf(stderr, "score-log: %s\n", error.c_str());
-        return kUnusableModule;
-    }
-    ReportProblems(options.logPath, replay.problems);
-
+// What the host shows once the log is replayed, the warnings at its end.
+ScoreReport Summarize(const Options& options, const CabrilloLog& log, const std::string& callSign,
+                      const HostedModule& module, const OperatorSetupResult& operatorSetup, const ReplayResult& replay,
+                      const BandRowDisplay& display) {
     ScoreReport summary;
     summary.logPath = options.logPath;
     summary.callSign = callSign;
     summary.operatorFullName = log.name;
     summary.categories = log.categories;
-    summary.contestName = displayName;
+    summary.contestName = module.DisplayName();
     summary.operatorName = operatorSetup.name;
     summary.operatorNumber = operatorSetup.number;
     summary.operatorHow = operatorSetup.how;
     summary.replay = &replay;
-    summary.bands = BandRows(replay, display);
+    summary.bands = BandRows(replay, display.Column(BandRowDisplay::kNewMultipliersColumn, replay.qsos.size()));
     std::int32_t multipliers = 0, points = 0, score = 0;
-    totals->GetTotals(&multipliers, &points);
-    report->GetScore(&score);
+    module.First().totals->GetTotals(&multipliers, &points);
+    module.First().report->GetScore(&score);
     summary.multipliers = multipliers;
     summary.points = points;
     summary.score = ScoreShown(multipliers, points, score);
@@ -228,12 +126,15 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, operatorSetup.fromStateFile,
                                         options.statePath};
     summary.warnings = CollectWarnings(log, replay, multipliers, summary.score, score, scoredOperator);
-    PrintReport(summary, stdout);
+    return summary;
+}
 
-    // The outputs asked for on the command line: composed only then, and switched in together.
+// The outputs asked for on the command line: composed only now, switched in together, then named.
+bool WriteOutputs(const Options& options, IContest* contest, const HostLog& hostLog, const ScoreReport& summary,
+                  OutputSet& outputs) {
     std::vector<std::string> written;
     int pages = 0;
-    std::string sheet;
+    std::string error;
     // `what` opens the line naming the file; `inMessage` names it in a message.
     const auto stage = [&](const std::string& path, const char* what, const char* inMessage, auto compose) {
         if (path.empty()) return true;
@@ -248,7 +149,7 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
     const bool staged =
         stage(options.sheetPath, "Log sheet", "log sheet",
               [&](std::string& contents) {
-                  return ComposeLogSheet(contest, hostLog.Qsos(), replay.sources, contents, pages, error);
+                  return ComposeLogSheet(contest, hostLog.Qsos(), summary.replay->sources, contents, pages, error);
               }) &&
         stage(options.jsonPath, "JSON report", "JSON report",
               [&](std::string& contents) { return (contents = JsonReport(summary), true); }) &&
@@ -256,21 +157,73 @@ int ScoreWithModule(IContest* contest, const Options& options, const CabrilloLog
               [&](std::string& contents) { return (contents = HtmlReport(summary), true); });
     if (!staged || !outputs.Switch(error)) {
         std::fprintf(stderr, "score-log: %s; no output replaced\n", error.c_str());
-        return kUnusableLog;
+        return false;
     }
     for (std::string& line : written) {
         if (line.rfind("Log sheet: ", 0) == 0) line += ", " + std::to_string(pages) + " pages";
         std::printf("%s\n", line.c_str());
     }
+    return true;
+}
+
+void WaitForMultDisplay(const Options& options) {
+    if (!options.showMults || !MultDisplayRegistered()) return;
+    std::printf("The multiplier display is open; close its window to finish.\n");
+    std::fflush(stdout);
+    RunUntilWindowsClosed();
+}
+
+// Everything after the log is read, with the module open. The host log and the display outlive the
+// module's objects, which hold on to both.
+int Score(const Options& options, const CabrilloLog& log, const HostedModule& module, HostLog& hostLog,
+          BandRowDisplay& display, OutputSet& outputs) {
+    if (!IsThisContest(options, log, module)) return kUnusableLog;
+    IContest* contest = module.First().contest.Get();
+    KarvcoreSetScoreDisplay(&display);  // the module's AttachHost fetches it through KARVCORE
+    contest->AttachHost(&hostLog);
+
+    int exitCode = kScored;
+    OperatorSetupResult operatorSetup;
+    if (!SetUpTheOperator(contest, options, log, outputs, operatorSetup, exitCode)) return exitCode;
+    const std::string callSign = log.callSign.empty() ? std::string(log.qsos.front().sentCall) : log.callSign;
+    module.First().report->SetOwnCall(callSign.c_str());
+    OpenMultDisplay(contest, options);
+
+    contest->ResetScore();
+    ReplayResult replay;
+    ReplayLog(module, module.First(), log, hostLog, replay);
+    ReportProblems(options.logPath, replay.problems);
+
+    const ScoreReport summary = Summarize(options, log, callSign, module, operatorSetup, replay, display);
+    PrintReport(summary, stdout);
+    if (!WriteOutputs(options, contest, hostLog, summary, outputs)) return kUnusableLog;
     PrintWarnings(summary, stdout);
     std::fflush(stdout);
-
-    if (options.showMults && MultDisplayRegistered()) {
-        std::printf("The multiplier display is open; close its window to finish.\n");
-        std::fflush(stdout);
-        RunUntilWindowsClosed();
-    }
+    WaitForMultDisplay(options);
     return summary.warnings.empty() ? kScored : kScoredWithWarnings;
+}
+
+// The module opened, the log scored through it, the module released.
+int ScoreWithModule(const Options& options, const CabrilloLog& log, OutputSet& outputs) {
+    if (FAILED(CoInitialize(nullptr))) {
+        std::fprintf(stderr, "score-log: COM could not be initialised\n");
+        return kUnusableModule;
+    }
+    int exitCode = kUnusableModule;
+    HostLog hostLog;
+    BandRowDisplay display;
+    {
+        HostedModule module;
+        std::string error;
+        bool notRegistered = false;
+        if (module.Open(error, notRegistered))
+            exitCode = Score(options, log, module, hostLog, display, outputs);
+        else
+            std::fprintf(stderr, "score-log: %s\n", error.c_str());
+    }
+    KarvcoreSetScoreDisplay(nullptr);
+    CoUninitialize();
+    return exitCode;
 }
 
 }  // namespace
@@ -290,42 +243,6 @@ int main() {
         return kUnusableLog;
     }
     CabrilloLog log;
-    std::vector<char> bytes;
-    if (!ReadLogFile(Wide(options.logPath), bytes, error)) {
-        std::fprintf(stderr, "%s: cannot read the log: %s\n", options.logPath.c_str(), error.c_str());
-        return kUnusableLog;
-    }
-    ParseCabrillo(std::move(bytes), log);
-    ReportProblems(options.logPath, log.problems);
-    if (log.qsos.empty()) {
-        std::fprintf(stderr, "%s: no QSOs to score (%zu bad lines)\n", options.logPath.c_str(), log.problems.size());
-        return kUnusableLog;
-    }
-
-    if (FAILED(CoInitialize(nullptr))) {
-        std::fprintf(stderr, "score-log: COM could not be initialised\n");
-        return kUnusableModule;
-    }
-    exitCode = kUnusableModule;
-    HostLog hostLog;
-    BandRowDisplay display;
-    {
-        ComPtr<IContest> contest;
-        const HRESULT created =
-            CoCreateInstance(CLSID_TorvaneContest, nullptr, CLSCTX_INPROC_SERVER, IID_IContest, contest.OutVoid());
-        if (created == REGDB_E_CLASSNOTREG) {
-            std::fprintf(stderr,
-                         "score-log: the contest module is not registered (0x%08lX); register it with "
-                         "regsvr32 torvane.dll\n",
-                         static_cast<unsigned long>(created));
-        } else if (FAILED(created) || !contest) {
-            std::fprintf(stderr, "score-log: the contest module could not be created (0x%08lX)\n",
-                         static_cast<unsigned long>(created));
-        } else {
-            exitCode = ScoreWithModule(contest.Get(), options, log, hostLog, display, outputs.Set());
-        }
-    }
-    KarvcoreSetScoreDisplay(nullptr);
-    CoUninitialize();
-    return exitCode;
+    if (!ReadLog(options, log)) return kUnusableLog;
+    return ScoreWithModule(options, log, outputs.Set());
 }

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kMultiplierColumn = 1;  // the score display column the module counts new multipliers in
 constexpr char kBandRow[] = "%-11s %6ld %6ld %7ld %10ld\n";
 constexpr char kBandHeading[] = "%-11s %6s %6s %7s %10s\n";
 
@@ -57,13 +56,13 @@ void PrintDifferences(const ScoreReport& report, FILE* out) {
 
 }  // namespace
 
-std::vector<BandRow> BandRows(const ReplayResult& replay, const BandRowDisplay& display) {
+std::vector<BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers) {
     std::vector<BandRow> rows;
     BandRow total;
     total.name = "Total";
     for (std::size_t bucket = 0; bucket < replay.qsos.size(); ++bucket) {
         BandRow row{BucketName(replay, bucket), replay.qsos[bucket], replay.dupes[bucket], replay.points[bucket],
-                    display.Cell(static_cast<int>(bucket), kMultiplierColumn)};
+                    bucket < newMultipliers.size() ? newMultipliers[bucket] : 0};
         total.qsos += row.qsos;
         total.dupes += row.dupes;
         total.points += row.points;

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "tools/host_side/cabrillo_reader.h"
-#include "tools/host_side/log_replay.h"
-#include "tools/host_side/score_display.h"
+#include "tools/host_side/replay_result.h"
 #include "tools/score-log/log_warnings.h"
 
 #include <cstdio>
@@ -39,8 +38,8 @@ struct ScoreReport {
 };
 
 // The band rows as the host sees them: QSOs, dupes and points from the replay, the new
-// multipliers from the module's score display, and the total row.
-std::vector<BandRow> BandRows(const ReplayResult& replay, const BandRowDisplay& display);
+// multipliers per bucket as the module's score display shows them, and the total row.
+std::vector<BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers);
 
 // Everything but the warnings, which come last, after any lines about the files written.
 void PrintReport(const ScoreReport& report, FILE* out);

@@ -11,6 +11,7 @@
 class BandRowDisplay final : public IScoreDisplay {
 public:
     static constexpr int kColumns = 2;
+    static constexpr int kNewMultipliersColumn = 1;  // where the module counts each band's new multipliers
 
     BandRowDisplay() = default;
     BandRowDisplay(const BandRowDisplay&) = delete;
@@ -18,6 +19,8 @@ public:
 
     // The total of a column in a bucket's row; 0 for a row that was never touched.
     long Cell(int bucket, int column) const;
+    // A column's totals in the first `buckets` rows.
+    std::vector<long> Column(int column, std::size_t buckets) const;
     // The title the module gave a column, or `fallback` when it gave none.
     std::string ColumnTitle(int column, const std::string& fallback) const;
     long Score() const { return score_; }

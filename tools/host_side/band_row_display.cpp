@@ -1,4 +1,4 @@
-#include "tools/host_side/score_display.h"
+#include "tools/host_side/band_row_display.h"
 
 #include <new>
 
@@ -10,6 +10,12 @@ long BandRowDisplay::Cell(int bucket, int column) const {
     if (bucket < 0 || bucket >= static_cast<int>(rows_.size())) return 0;
     if (column < 0 || column >= kColumns) return 0;
     return rows_[bucket][column];
+}
+
+std::vector<long> BandRowDisplay::Column(int column, std::size_t buckets) const {
+    std::vector<long> cells;
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) cells.push_back(Cell(static_cast<int>(bucket), column));
+    return cells;
 }
 
 std::string BandRowDisplay::ColumnTitle(int column, const std::string& fallback) const {
