@@ -68,13 +68,15 @@ bool Sure(const ClockEstimate& estimate) {
 
 }  // namespace
 
-ClockIndex::ClockIndex(const std::vector<ClockLog>& logs) : logs_(logs), entries_(logs.size()) {
-    for (std::size_t i = 0; i < logs.size(); ++i) calls_.emplace_back(logs[i].call, static_cast<int>(i));
-    std::stable_sort(calls_.begin(), calls_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+ClockIndex::ClockIndex(const std::vector<ClockLog>& logs)
+    : logs_(logs), entries_(logs.size()), workedLogs_(logs.size()) {
+    calls_.reserve(logs.size());
+    for (std::size_t i = 0; i < logs.size(); ++i) calls_.emplace(logs[i].call, static_cast<int>(i));
     for (std::size_t i = 0; i < logs.size(); ++i) {
         // Only lines with a call that sent a log can ever be asked for.
         for (const ClockLine& line : logs[i].lines) {
             const int worked = LogOf(line.call);
+            workedLogs_[i].push_back(worked);
             if (worked >= 0) entries_[i].push_back({worked, line.band, line.minute});
         }
         std::sort(entries_[i].begin(), entries_[i].end(), [](const Entry& a, const Entry& b) {
@@ -84,17 +86,18 @@ ClockIndex::ClockIndex(const std::vector<ClockLog>& logs) : logs_(logs), entries
 }
 
 int ClockIndex::LogOf(std::string_view call) const {
-    const auto found = std::lower_bound(calls_.begin(), calls_.end(), call,
-                                        [](const auto& entry, std::string_view c) { return entry.first < c; });
-    return found != calls_.end() && found->first == call ? found->second : -1;
+    const auto found = calls_.find(call);
+    return found == calls_.end() ? -1 : found->second;
 }
 
 ClockEstimate ClockIndex::EstimateOf(std::size_t log) const {
     ShiftCounts counts;
     const int own = static_cast<int>(log);
     std::vector<int> differences;
-    for (const ClockLine& q : logs_[log].lines) {
-        const int worked = LogOf(q.call);
+    const std::vector<ClockLine>& lines = logs_[log].lines;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const ClockLine& q = lines[line];
+        const int worked = workedLogs_[log][line];
         if (worked < 0 || worked == own) continue;  // no log, or our own call: nothing to compare with
         const std::vector<Entry>& theirs = entries_[static_cast<std::size_t>(worked)];
         const auto before = [](const Entry& e, const Entry& key) {

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 constexpr int kClockWindowMinutes = 120;
@@ -64,8 +64,9 @@ private:
     int LogOf(std::string_view call) const;
 
     const std::vector<ClockLog>& logs_;
-    std::vector<std::pair<std::string_view, int>> calls_;  // sorted by call: each log's index
-    std::vector<std::vector<Entry>> entries_;              // per log, sorted by (worked, band, minute)
+    std::unordered_map<std::string_view, int> calls_;  // each log's index by its call
+    std::vector<std::vector<Entry>> entries_;          // per log, sorted by (worked, band, minute)
+    std::vector<std::vector<int>> workedLogs_;  // per log, each line\'s worked call\'s log (-1: none), in line order
 };
 
 // Every log's estimate, in input order.
