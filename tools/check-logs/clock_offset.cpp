@@ -79,10 +79,12 @@ ClockIndex::ClockIndex(const std::vector<ClockLog>& logs)
             workedLogs_[i].push_back(worked);
             if (worked >= 0) entries_[i].push_back({worked, line.band, line.minute});
         }
-        std::sort(entries_[i].begin(), entries_[i].end(), [](const Entry& a, const Entry& b) {
-            return std::tie(a.worked, a.band, a.minute) < std::tie(b.worked, b.band, b.minute);
-        });
+        std::sort(entries_[i].begin(), entries_[i].end());
     }
+}
+
+bool ClockIndex::Entry::operator<(const Entry& other) const {
+    return std::tie(worked, band, minute) < std::tie(other.worked, other.band, other.minute);
 }
 
 int ClockIndex::LogOf(std::string_view call) const {
@@ -100,13 +102,10 @@ ClockEstimate ClockIndex::EstimateOf(std::size_t log) const {
         const int worked = workedLogs_[log][line];
         if (worked < 0 || worked == own) continue;  // no log, or our own call: nothing to compare with
         const std::vector<Entry>& theirs = entries_[static_cast<std::size_t>(worked)];
-        const auto before = [](const Entry& e, const Entry& key) {
-            return std::tie(e.worked, e.band, e.minute) < std::tie(key.worked, key.band, key.minute);
-        };
         const Entry first{own, q.band, Saturated(q.minute, -kClockWindowMinutes)};
         const Entry last{own, q.band, Saturated(q.minute, kClockWindowMinutes)};
-        const auto from = std::lower_bound(theirs.begin(), theirs.end(), first, before);
-        const auto to = std::upper_bound(from, theirs.end(), last, before);
+        const auto from = std::lower_bound(theirs.begin(), theirs.end(), first);
+        const auto to = std::upper_bound(from, theirs.end(), last);
         if (from == to) continue;
         differences.clear();
         for (auto w = from; w != to; ++w) differences.push_back(static_cast<int>(w->minute - q.minute));

@@ -60,13 +60,14 @@ private:
         int worked;  // the worked call's log
         int band;
         std::int64_t minute;
+        bool operator<(const Entry& other) const;  // by (worked, band, minute)
     };
     int LogOf(std::string_view call) const;
 
     const std::vector<ClockLog>& logs_;
     std::unordered_map<std::string_view, int> calls_;  // each log's index by its call
     std::vector<std::vector<Entry>> entries_;          // per log, sorted by (worked, band, minute)
-    std::vector<std::vector<int>> workedLogs_;  // per log, each line\'s worked call\'s log (-1: none), in line order
+    std::vector<std::vector<int>> workedLogs_;  // per log, each line's worked call's log (-1: none), in line order
 };
 
 // Every log's estimate, in input order.
