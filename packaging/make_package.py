@@ -45,9 +45,12 @@ def source_time():
         return 315532800  # 1980-01-01, the first time a zip can hold
 
 
-def stripped(path, work):
+def stripped(path, work, when):
+    """The binary without its debug information; strip stamps the PE header with the time it
+    gives, which SOURCE_DATE_EPOCH sets."""
     out = work / path.name
-    subprocess.run([STRIP, "--strip-all", "-o", str(out), str(path)], check=True)
+    subprocess.run([STRIP, "--strip-all", "-o", str(out), str(path)], check=True,
+                   env=dict(os.environ, SOURCE_DATE_EPOCH=str(when)))
     return out.read_bytes()
 
 
@@ -62,10 +65,10 @@ def notices():
     return "".join(parts)
 
 
-def contents(build, version, work):
+def contents(build, version, work, when):
     """(path in the zip, bytes), in the zip's order."""
     bin_dir = build / "bin"
-    dll = stripped(bin_dir / "torvane.dll", work)
+    dll = stripped(bin_dir / "torvane.dll", work, when)
     top = f"torvane-{version}/"
     readme = (ROOT / "packaging" / "README.txt").read_text(encoding="utf-8").replace("@VERSION@", version)
     return [
@@ -73,10 +76,10 @@ def contents(build, version, work):
         (top + "LICENSE.txt", crlf((ROOT / "LICENSE").read_text(encoding="utf-8"))),
         (top + "THIRD-PARTY-NOTICES.txt", crlf(notices())),
         (top + "karvel/torvane.dll", dll),
-        (top + "programs/score-log.exe", stripped(bin_dir / "score-log.exe", work)),
-        (top + "programs/check-logs.exe", stripped(bin_dir / "check-logs.exe", work)),
+        (top + "programs/score-log.exe", stripped(bin_dir / "score-log.exe", work, when)),
+        (top + "programs/check-logs.exe", stripped(bin_dir / "check-logs.exe", work, when)),
         (top + "programs/torvane.dll", dll),
-        (top + "programs/KARVCORE.dll", stripped(bin_dir / "KARVCORE.dll", work)),
+        (top + "programs/KARVCORE.dll", stripped(bin_dir / "KARVCORE.dll", work, when)),
         (top + "examples/sample.log", (ROOT / "examples" / "sample.log").read_bytes()),
     ]
 
@@ -109,12 +112,13 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     work = args.out / ".stripped"
     work.mkdir(exist_ok=True)
-    entries = contents(args.build, args.version, work)
+    when = source_time()
+    entries = contents(args.build, args.version, work, when)
     for leftover in work.iterdir():
         leftover.unlink()
     work.rmdir()
     zip_path = args.out / f"torvane-{args.version}-win32.zip"
-    write_zip(zip_path, entries, source_time())
+    write_zip(zip_path, entries, when)
     digest = hashlib.sha256(zip_path.read_bytes()).hexdigest()
     sums = args.out / "SHA256SUMS"
     sums.with_name("SHA256SUMS.part").write_text(f"{digest}  {zip_path.name}\n")
