@@ -20,7 +20,7 @@ add_library(torvane SHARED
 set_target_properties(torvane PROPERTIES PREFIX "" OUTPUT_NAME torvane)
 target_include_directories(torvane PRIVATE ${PROJECT_SOURCE_DIR})
 # Whole archive: the exports live in the core library and nothing else in the DLL refers to them.
-target_link_libraries(torvane PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,torvane_core>" karvcore_imports)
+target_link_libraries(torvane PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,torvane_core>" karvcore_imports torvane_version)
 torvane_warnings(torvane)
 
 # Hardening of what we ship: a stack protector on functions with arrays or address-taken locals,

@@ -1,0 +1,20 @@
+// Where a program takes the contest module from. By default the torvane.dll beside the program,
+// loaded by its full path, so that a folder unzipped anywhere runs with nothing registered (the
+// KARVCORE.dll beside the program is found as the DLL loads); or another file named; or the
+// registered class, created by its CLSID as Karvel creates it.
+#pragma once
+
+#include "platform/com.h"
+
+#include <string>
+
+struct ModuleSource {
+    enum class Kind { kBeside, kFile, kRegistered };
+    Kind kind = Kind::kBeside;
+    std::string file;  // kFile: the DLL's path
+};
+
+// The contest object's class factory in `factory` (a reference the caller releases). A DLL loaded
+// here stays loaded for the life of the process. False with `error` set, saying what to do;
+// `notRegistered` tells a class not registered apart (kRegistered only).
+bool OpenContestFactory(const ModuleSource& source, IClassFactory** factory, std::string& error, bool& notRegistered);
