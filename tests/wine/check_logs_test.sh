@@ -79,7 +79,7 @@ compare_with_expected() {
 mkdir -p empty_logs
 regsvr32 /u
 expect_rc "regsvr32 /u torvane.dll" 0 $?
-check unregistered empty_logs --out unregistered
+check unregistered empty_logs --out unregistered --registered
 expect_rc "unregistered module" 3 "$rc"
 grep -q "not registered" unregistered.err || fail "no 'not registered' message: $(cat unregistered.err)"
 regsvr32

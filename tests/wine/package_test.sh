@@ -52,16 +52,16 @@ ours() { grep -il -e 'AB158DE1-5568-404E-A8EA-D8DE9A2FB427' -e 'Dravik Torvane' 
 
 mkdir -p elsewhere && cd elsewhere || exit 1
 expected_score=$(sed -n 's/^score //p' "$root/examples/sample.expected")
-wine "../$top/programs/score-log.exe" "../$top/examples/sample.log" --json report.json >score.out 2>score.err
-expect_rc "programs/score-log.exe examples/sample.log from another folder" 0 $?
-grep -q "^Score: $expected_score"$'\r\?$' score.out || fail "score-log's score is not $expected_score: $(grep Score score.out)"
+wine "../$top/programs/score-log.exe" "../$top/examples/sample.log" --json report.json 2>score.err | tr -d '\r' >score.out
+expect_rc "programs/score-log.exe examples/sample.log from another folder" 0 "${PIPESTATUS[0]}"
+grep -qx "Score: $expected_score" score.out || fail "score-log's score is not $expected_score: $(grep Score score.out)"
 [ -s report.json ] || fail "score-log wrote no report.json beside where it ran"
 wineserver -w  # the registry is on disk once the server has ended
 [ -z "$(ours)" ] || fail "score-log left our registration in the prefix: $(ours)"
 for program in score-log check-logs; do
-    wine "../$top/programs/$program.exe" --version >version.out 2>&1
-    expect_rc "$program --version" 0 $?
-    grep -q "^$program $version"$'\r\?$' version.out || fail "$program --version: $(cat version.out)"
+    wine "../$top/programs/$program.exe" --version 2>&1 | tr -d '\r' >version.out
+    expect_rc "$program --version" 0 "${PIPESTATUS[0]}"
+    grep -qx "$program $version" version.out || fail "$program --version: $(cat version.out)"
 done
 /usr/bin/python3 "$root/examples/make_contest.py" --out contest --stations 24 >/dev/null || fail "make_contest.py"
 wine "../$top/programs/check-logs.exe" contest/logs --out results >check.out 2>check.err

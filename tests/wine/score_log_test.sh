@@ -39,10 +39,11 @@ for file in sample.log sample.expected; do
     cmp -s "regenerated/$file" "$file" || fail "examples/$file differs from what make_sample.py writes now"
 done
 
-# --- Not registered: a clear message, then registration through regsvr32.
+# --- Not registered: with --registered, as Karvel creates it, a clear message; then registration
+# through regsvr32. Without it the torvane.dll beside the program serves, registered or not.
 regsvr32 /u
 expect_rc "regsvr32 /u torvane.dll" 0 $?
-score sample.log
+score sample.log --registered
 expect_rc "unregistered module" 3 "$rc"
 grep -q "not registered" sample.log.err || fail "no 'not registered' message: $(cat sample.log.err)"
 regsvr32

@@ -1,6 +1,6 @@
 // check-logs: the sponsor's cross-check of every submitted log of the contest. Reads each *.log of
 // a folder, leaves out the logs that cannot be used, matches every QSO line against the other
-// logs, scores each log that takes part through the registered contest module with what the
+// logs, scores each log that takes part through the contest module with what the
 // check removed handed over as not counted, and writes results.csv, a report and a page per log,
 // results.html and the list of logs left out.
 //
@@ -45,7 +45,8 @@ enum ExitCode {
     kUnusableModule = 3,  // not registered, or not usable
 };
 
-const char kUsageLine[] = "usage: check-logs LOGDIR --out OUTDIR [--no-html] [--timings]\n";
+const char kUsageLine[] =
+    "usage: check-logs LOGDIR --out OUTDIR [--no-html] [--timings] [--module FILE | --registered] [--version]\n";
 const char kExitCodes[] =
     "Writes OUTDIR/results.csv and results.html, OUTDIR/ubn/CALL.txt and CALL.html for every log checked\n"
     "and OUTDIR/rejected.txt; with --no-html no page (and no results.html of an earlier check).\n"
@@ -56,6 +57,7 @@ struct Options {
     std::string logFolder, outFolder;
     bool pages = true;
     bool timings = false;
+    ModuleSource module;  // the torvane.dll beside the program unless --module or --registered
 };
 
 // The reports go where no log is: OUTDIR neither LOGDIR nor inside it, nor LOGDIR inside OUTDIR,
@@ -82,8 +84,7 @@ bool FoldersApart(const Options& options, int& exitCode) {
 
 // False when the program ends here, with `exitCode`: after the help, or a message on a wrong command line.
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, int& exitCode) {
-    CLI::App app("Cross-checks every Cabrillo log in LOGDIR and scores each through the registered contest module.",
-                 "check-logs");
+    CLI::App app("Cross-checks every Cabrillo log in LOGDIR and scores each through the contest module.", "check-logs");
     app.footer(kExitCodes);
     app.add_option("LOGDIR", options.logFolder, "the folder of submitted logs, every *.log, *.cbr and *.txt in it")
         ->required()
@@ -95,6 +96,7 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, i
         "--no-html", [&options] { options.pages = false; },
         "only results.csv, the reports and rejected.txt: half the files, for a quicker check");
     app.add_flag("--timings", options.timings, "print how long each phase took, on stderr");
+    AddCommonOptions(app, options.module);
     if (!ParseCommandLine(app, kUsageLine, arguments, exitCode)) return false;
     return FoldersApart(options, exitCode);
 }
@@ -266,6 +268,7 @@ int main() {
     int exitCode = kChecked;
     SetUpStandardStreams();
     if (!ParseOptions(Utf8Arguments(), options, exitCode)) return exitCode;
+    ChooseModuleSource(options.module);
     KeepThisThreadOnStartCpus();
 
     PhaseTimes times;

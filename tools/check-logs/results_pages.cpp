@@ -1,5 +1,7 @@
 #include "tools/check-logs/results_pages.h"
 
+#include "resources/version.h"
+
 #include "tools/check-logs/report_file_stem.h"
 
 namespace {
@@ -22,9 +24,9 @@ bool KindOf(Verdict verdict, html::UbnKind& kind) {
 html::ResultsPage ResultsPageFrame(const CheckedContest& contest) {
     html::ResultsPage page;
     page.contestName = contest.contestName;
-    page.generator =
-        "Written by check-logs: every checked score is the contest module's, from the log replayed "
-        "with its removed QSOs and dupes not counted.";
+    page.generator = "Written by check-logs " TORVANE_VERSION
+                     ": every checked score is the contest module's, from the log replayed with its removed QSOs "
+                     "and dupes not counted.";
     return page;
 }
 

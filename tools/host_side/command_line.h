@@ -2,6 +2,9 @@
 // one-line usage, as does every message about a wrong command line.
 #pragma once
 
+#include "resources/version.h"
+#include "tools/host_side/module_loader.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -20,6 +23,24 @@ private:
 
 // Parses the command line into what `app` describes. False when the program ends here, with
 // `exitCode`: 0 after the help, 2 after a message on a wrong command line.
+// What every program of ours takes beside its own options: its version, and where it takes the
+// contest module from (module_loader.h).
+inline void AddCommonOptions(CLI::App& app, ModuleSource& module) {
+    app.set_version_flag("--version", app.get_name() + " " + TORVANE_VERSION, "print the version and end");
+    CLI::Option* file = app.add_option_function<std::string>(
+                               "--module",
+                               [&module](const std::string& path) {
+                                   module.kind = ModuleSource::Kind::kFile;
+                                   module.file = path;
+                               },
+                               "score with this torvane.dll instead of the one beside the program")
+                            ->type_name("FILE");
+    CLI::Option* registered = app.add_flag_callback(
+        "--registered", [&module] { module.kind = ModuleSource::Kind::kRegistered; },
+        "create the module by its CLSID, as Karvel does: it must be registered with regsvr32");
+    file->excludes(registered);
+}
+
 // `arguments` start with the program's own name.
 inline bool ParseCommandLine(CLI::App& app, const char* usageLine, const std::vector<std::string>& arguments,
                              int& exitCode) {
@@ -31,6 +52,10 @@ inline bool ParseCommandLine(CLI::App& app, const char* usageLine, const std::ve
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
+        exitCode = 0;
+        return false;
+    } catch (const CLI::CallForVersion& version) {
+        std::printf("%s\n", version.what());
         exitCode = 0;
         return false;
     } catch (const CLI::ParseError& error) {

@@ -4,17 +4,8 @@
 #include "tools/host_side/system_message.h"
 
 bool HostedModule::Open(std::string& error, bool& notRegistered) {
-    notRegistered = false;
-    // The factory once: a contest object per log costs no registry look-up then.
-    const HRESULT found =
-        CoGetClassObject(CLSID_TorvaneContest, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, factory_.OutVoid());
-    if (FAILED(found) || !factory_) {
-        notRegistered = found == REGDB_E_CLASSNOTREG;
-        error = notRegistered ? "the contest module is not registered (" + HresultText(found) +
-                                    "); register it with regsvr32 torvane.dll"
-                              : "the contest module could not be loaded (" + HresultText(found) + ")";
-        return false;
-    }
+    // The factory once: a contest object per log costs no look-up then.
+    if (!OpenContestFactory(ChosenModuleSource(), factory_.Out(), error, notRegistered)) return false;
     const HRESULT created = NewContest(first_);
     if (FAILED(created) || !first_.contest) {
         error = "the contest module could not be created (" + HresultText(created) + ")";

@@ -1,12 +1,13 @@
-// The registered contest module as a host program holds it: the class factory of
-// CLSID_TorvaneContest, and contest objects made by it, each with the interfaces the host asks
-// for. The module's tables (its bands, its exchange columns, its name) are read once, from the
-// first object, and are constant while the DLL stays loaded. COM must be initialised on the thread.
+// The contest module as a host program holds it: the class factory of CLSID_TorvaneContest (from
+// the source the program chose, module_loader.h), and contest objects made by it, each with the interfaces the host
+// asks for. The module's tables (its bands, its exchange columns, its name) are read once, from the first object, and
+// are constant while the DLL stays loaded. COM must be initialised on the thread.
 #pragma once
 
 #include "host/contest_interfaces.h"
 #include "tools/host_side/com_ptr.h"
 #include "tools/host_side/exchange_fields.h"
+#include "tools/host_side/module_loader.h"
 
 #include <string>
 

@@ -4,16 +4,9 @@
 #include "tools/host_side/system_message.h"
 #include "tools/host_side/wide_path.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
-
-std::string Hex(HRESULT result) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result));
-    return text;
-}
 
 // The folder of the running program, with its last separator.
 std::wstring ProgramFolder() {
@@ -32,6 +25,10 @@ using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
 
 bool FactoryFromFile(const std::wstring& path, IClassFactory** factory, std::string& error) {
     // Plain LoadLibraryW: the DLL's own imports are then looked for beside the program too.
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        error = Utf8(path) + ": no contest module there (" + SystemMessage(GetLastError()) + ")";
+        return false;
+    }
     HMODULE module = LoadLibraryW(path.c_str());
     if (module == nullptr) {
         const DWORD failure = GetLastError();
@@ -47,13 +44,19 @@ bool FactoryFromFile(const std::wstring& path, IClassFactory** factory, std::str
     }
     const HRESULT got = getClassObject(CLSID_TorvaneContest, IID_IClassFactory, reinterpret_cast<void**>(factory));
     if (FAILED(got) || *factory == nullptr) {
-        error = Utf8(path) + ": holds no Dravik Torvane contest module (DllGetClassObject " + Hex(got) + ")";
+        error = Utf8(path) + ": holds no Dravik Torvane contest module (DllGetClassObject " + HresultText(got) + ")";
         return false;
     }
     return true;
 }
 
+ModuleSource chosen;
+
 }  // namespace
+
+void ChooseModuleSource(const ModuleSource& source) { chosen = source; }
+
+const ModuleSource& ChosenModuleSource() { return chosen; }
 
 bool OpenContestFactory(const ModuleSource& source, IClassFactory** factory, std::string& error, bool& notRegistered) {
     *factory = nullptr;
@@ -67,9 +70,9 @@ bool OpenContestFactory(const ModuleSource& source, IClassFactory** factory, std
                                            reinterpret_cast<void**>(factory));
     if (SUCCEEDED(found) && *factory != nullptr) return true;
     notRegistered = found == REGDB_E_CLASSNOTREG;
-    error = notRegistered ? "the contest module is not registered (" + Hex(found) +
+    error = notRegistered ? "the contest module is not registered (" + HresultText(found) +
                                 "); register it with regsvr32 torvane.dll, or leave out --registered to use the "
                                 "torvane.dll beside the program"
-                          : "the contest module could not be loaded (" + Hex(found) + ")";
+                          : "the contest module could not be loaded (" + HresultText(found) + ")";
     return false;
 }

@@ -14,6 +14,11 @@ struct ModuleSource {
     std::string file;  // kFile: the DLL's path
 };
 
+// The program's choice, made once from its command line before a module is opened (by any of its
+// threads); the torvane.dll beside the program until then.
+void ChooseModuleSource(const ModuleSource& source);
+const ModuleSource& ChosenModuleSource();
+
 // The contest object's class factory in `factory` (a reference the caller releases). A DLL loaded
 // here stays loaded for the life of the process. False with `error` set, saying what to do;
 // `notRegistered` tells a class not registered apart (kRegistered only).

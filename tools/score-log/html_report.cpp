@@ -1,5 +1,7 @@
 #include "tools/score-log/html_report.h"
 
+#include "resources/version.h"
+
 #include "tools/host_side/qso_time.h"
 
 #include <algorithm>
@@ -8,8 +10,8 @@
 
 namespace {
 
-constexpr char kGenerator[] =
-    "Written by score-log: every count, total and score is the contest module's, as it scored the log.";
+constexpr char kGenerator[] = "Written by score-log " TORVANE_VERSION
+                              ": every count, total and score is the contest module's, as it scored the log.";
 constexpr char kBandNote[] =
     "A dupe brings no point and no multiplier. New mults: the multipliers first worked on that band (a call "
     "counts once, on its first band).";

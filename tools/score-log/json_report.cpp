@@ -1,5 +1,7 @@
 #include "tools/score-log/json_report.h"
 
+#include "resources/version.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -23,6 +25,7 @@ Json Lines(const std::vector<CabrilloProblem>& problems) {
 std::string JsonReport(const ScoreReport& report) {
     const ReplayResult& replay = *report.replay;
     Json json;
+    json["scored_by"] = "score-log " TORVANE_VERSION;
     json["log"] = report.logPath;
     json["contest"] = report.contestName;
     json["call"] = report.callSign;

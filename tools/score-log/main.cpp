@@ -233,6 +233,7 @@ int main() {
     Options options;
     int exitCode = kScored;
     if (!ParseOptions(Utf8Arguments(), options, exitCode)) return exitCode;
+    ChooseModuleSource(options.module);
     if (!OutputPathsDistinct(options)) return kUsage;
 
     // Before anything else: a switch of these outputs that an earlier run left cut off is completed.

@@ -10,7 +10,7 @@ namespace {
 
 const char kUsageLine[] =
     "usage: score-log LOG [--state FILE] [--sheet FILE] [--json FILE] [--html FILE] [--setup] [--show-mults]\n"
-    "                 [--all-fill-ins]\n";
+    "                 [--all-fill-ins] [--module FILE | --registered] [--version]\n";
 const char kExitCodes[] =
     "Exit codes: 0 scored, 4 scored with warnings (listed at the end of the report), 1 the log cannot be\n"
     "used (or an output file not written), 2 usage, 3 the module cannot be used.";
@@ -27,12 +27,13 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.add_flag("--setup", options.setup, "open the setup dialog for you instead of filling it in from the log");
     app.add_flag("--show-mults", options.showMults, "open the multiplier display and keep it up until it is closed");
     app.add_flag("--all-fill-ins", options.allDifferences, "list every fill-in difference, not the first few");
+    AddCommonOptions(app, options.module);
 }
 
 }  // namespace
 
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, int& exitCode) {
-    CLI::App app("Scores the Cabrillo log LOG through the registered contest module, as Karvel does.", "score-log");
+    CLI::App app("Scores the Cabrillo log LOG through the contest module, as Karvel does.", "score-log");
     DescribeOptions(app, options);
     return ParseCommandLine(app, kUsageLine, arguments, exitCode);
 }

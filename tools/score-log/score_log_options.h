@@ -1,6 +1,8 @@
 // score-log's command line: what it reads, what it writes, and how; and its exit codes.
 #pragma once
 
+#include "tools/host_side/module_loader.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ enum ExitCode {
 struct Options {
     std::string logPath, statePath, sheetPath, jsonPath, htmlPath;
     bool setup = false, showMults = false, allDifferences = false;
+    ModuleSource module;  // the torvane.dll beside the program unless --module or --registered
 };
 
 // False when the program ends here, with `exitCode`: after the help, or a message on a wrong command line.
