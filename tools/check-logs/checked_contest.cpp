@@ -7,15 +7,10 @@ std::string CheckedContest::BandName(int band) const {
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {
     VerdictCounts counts;
     for (const QsoVerdict& verdict : verdicts) {
-        switch (verdict.verdict) {
-            case Verdict::kKept: break;
-            case Verdict::kDupe: ++counts.dupes; break;
-            case Verdict::kNotInLog: ++counts.notInLog; break;
-            case Verdict::kBustedCall: ++counts.bustedCalls; break;
-            case Verdict::kBustedExchange: ++counts.bustedExchanges; break;
-            case Verdict::kUnique: ++counts.uniques; break;
-        }
-        counts.counted += Counts(verdict.verdict);
+        const VerdictSpelling& spelling = SpellingOf(verdict.verdict);
+        ++counts.byVerdict[static_cast<std::size_t>(verdict.verdict)];
+        counts.counted += spelling.counts;
+        counts.listed += Listed(spelling);
     }
     return counts;
 }

@@ -5,6 +5,8 @@
 #include "tools/check-logs/contest_entry.h"
 #include "tools/check-logs/cross_check.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@ struct CheckedContest {
 
 // A log's lines by what the check made of them.
 struct VerdictCounts {
-    int dupes = 0, notInLog = 0, bustedCalls = 0, bustedExchanges = 0, uniques = 0;
-    int counted = 0;  // kept, uniques included
+    std::array<int, kVerdictCount> byVerdict{};  // by VerdictTable's order
+    int counted = 0;                             // in the checked score, uniques included
+    int listed = 0;                              // removed or flagged
+
+    int Of(Verdict verdict) const { return byVerdict[static_cast<std::size_t>(verdict)]; }
 };
 
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts);

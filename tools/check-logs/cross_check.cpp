@@ -337,17 +337,3 @@ bool OneEditApart(std::string_view a, std::string_view b) {
     while (i < b.size() && a[i] == b[i]) ++i;
     return a.substr(i + 1) == b.substr(i);
 }
-
-char UbnLetter(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::kKept: return ' ';
-        case Verdict::kDupe: return 'D';
-        case Verdict::kNotInLog: return 'N';
-        case Verdict::kBustedCall: return 'B';
-        case Verdict::kBustedExchange: return 'X';
-        case Verdict::kUnique: return 'U';
-    }
-    return '?';
-}
-
-bool Counts(Verdict verdict) { return verdict == Verdict::kKept || verdict == Verdict::kUnique; }

@@ -4,6 +4,8 @@
 // files, Windows or the module, so both builds carry the same matching.
 #pragma once
 
+#include "tools/check-logs/verdict_table.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,15 +32,6 @@ struct SubmittedLog {
     std::string call;
     bool rejected = false;      // takes no part: everywhere a log that was never sent
     std::vector<QsoLine> qsos;  // in log order
-};
-
-enum class Verdict {
-    kKept,            // counts; the worked call's log confirms it, or it sent none and others worked it too
-    kDupe,            // the call was logged earlier on this band: not counted, nothing else checked
-    kNotInLog,        // removed: the worked call's log has no line with us, or it is our own call
-    kBustedCall,      // removed: no log from the call, but one from a call one edit away that logged us
-    kBustedExchange,  // removed: the worked call sent another name or number than we received
-    kUnique,          // counts, flagged: no log from the call, and no other log has it
 };
 
 // A line of a submitted log: the log's index in CrossCheck's input and the line's index in its qsos.
@@ -87,9 +80,3 @@ std::vector<std::vector<QsoVerdict>> CrossCheck(const std::vector<SubmittedLog>&
 // One character changed, added or left out. Equal calls are no edit apart; two neighbours
 // swapped are two edits.
 bool OneEditApart(std::string_view a, std::string_view b);
-
-// The letter of a removed or flagged QSO in the report: D, N, B, X, U; a space for a kept one.
-char UbnLetter(Verdict verdict);
-
-// Whether the QSO counts in the checked score (kept and unique QSOs do).
-bool Counts(Verdict verdict);
