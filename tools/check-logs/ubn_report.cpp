@@ -53,7 +53,6 @@ void AppendLegend(std::string& text) {
         for (const char c : spelling.explanation) text += c == '\n' ? std::string("\n     ") : std::string(1, c);
         text += '\n';
     }
-    text += '\n';
 }
 
 // A line of the totals for each verdict removed, its label and letter in a column of their own.
