@@ -91,7 +91,7 @@ protected:
         const Case& c = GetParam();
         SCOPED_TRACE(c.what);
         const std::vector<SubmittedLog> logs = Submitted(c.logs);
-        const auto verdicts = CrossCheck(logs);
+        const auto verdicts = CrossCheck(logs).AllVerdicts();
         ASSERT_EQ(verdicts.size(), logs.size());
         ASSERT_EQ(verdicts[0].size(), logs[0].qsos.size());
         const QsoVerdict& got = verdicts[0][c.line];
@@ -310,7 +310,7 @@ TEST(CrossCheck, RejectedLogsGetNoVerdictsAndTheOthersOnePerLineInInputOrder) {
     const auto logs = Submitted({{"K2B", {{"K1A", 100}, {"K1A", 300, k40m}}},
                                  {"K9Z", {{"K1A", 100}}, true},
                                  {"K1A", {{"K2B", 100}, {"K9Z", 300}, {"K2B", 900, k40m}}}});
-    const auto verdicts = CrossCheck(logs);
+    const auto verdicts = CrossCheck(logs).AllVerdicts();
     ASSERT_EQ(verdicts.size(), 3u);
     EXPECT_EQ(verdicts[1].size(), 0u);
     ASSERT_EQ(verdicts[0].size(), 2u);
@@ -321,7 +321,7 @@ TEST(CrossCheck, RejectedLogsGetNoVerdictsAndTheOthersOnePerLineInInputOrder) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(UbnLetter(verdicts[2][i].verdict), expectedK1A[i]) << "K1A line " << i;
 }
 
-TEST(CrossCheck, NoLogsNoVerdicts) { EXPECT_TRUE(CrossCheck({}).empty()); }
+TEST(CrossCheck, NoLogsNoVerdicts) { EXPECT_TRUE(CrossCheck(std::vector<SubmittedLog>()).AllVerdicts().empty()); }
 
 struct EditCase {
     const char* a;

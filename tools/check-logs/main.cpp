@@ -208,7 +208,7 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     times.Done("read", std::to_string(listed.size()) + " entries, " + std::to_string(lines) + " QSO lines");
 
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
-    const ContestCheck check(SubmittedLogs(contest));
+    const CrossCheck check(SubmittedLogs(contest));
     std::size_t taking = 0, checkedLines = 0;
     for (const ContestEntry& entry : contest.entries) {
         taking += entry.TakesPart();
