@@ -4,6 +4,31 @@ std::string CheckedContest::BandName(int band) const {
     return band >= 0 && band < static_cast<int>(bandNames.size()) ? bandNames[band] : "no contest band";
 }
 
+std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest) {
+    std::vector<const SubmittedLog*> logs;
+    logs.reserve(contest.entries.size());
+    for (const ContestEntry& entry : contest.entries) logs.push_back(&entry.submitted);
+    return logs;
+}
+
+std::size_t LogsTakingPart(const CheckedContest& contest) {
+    std::size_t taking = 0;
+    for (const ContestEntry& entry : contest.entries) taking += entry.TakesPart();
+    return taking;
+}
+
+std::size_t CheckedLines(const CheckedContest& contest) {
+    std::size_t lines = 0;
+    for (const ContestEntry& entry : contest.entries) lines += entry.submitted.qsos.size();
+    return lines;
+}
+
+std::size_t QsoLinesRead(const CheckedContest& contest) {
+    std::size_t lines = 0;
+    for (const ContestEntry& entry : contest.entries) lines += entry.log.qsos.size();
+    return lines;
+}
+
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {
     VerdictCounts counts;
     for (const QsoVerdict& verdict : verdicts) {

@@ -20,6 +20,16 @@ struct CheckedContest {
     std::string BandName(int band) const;
 };
 
+// The cross-check's input: every entry's submitted log, a rejected one among them, in entry order.
+// The entries must outlive the check.
+std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest);
+
+// How many logs take part in the check, and how many QSO lines they hold.
+std::size_t LogsTakingPart(const CheckedContest& contest);
+std::size_t CheckedLines(const CheckedContest& contest);
+// How many QSO lines were read, in every log (those left out too).
+std::size_t QsoLinesRead(const CheckedContest& contest);
+
 // A log's lines by what the check made of them.
 struct VerdictCounts {
     std::array<int, kVerdictCount> byVerdict{};  // by VerdictTable's order
