@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<const SubmittedLog*> logs;
     for (const ContestEntry& entry : contest.entries) logs.push_back(&entry.submitted);
-    const ContestCheck check(logs);
+    const CrossCheck check(logs);
     for (std::size_t i = 0; i < logs.size(); ++i) contest.verdicts.push_back(check.Verdicts(i));
     CheckVerdicts(contest);
 

@@ -1,6 +1,7 @@
 #include "tools/html/results_page.h"
 
 #include "tests/html/page_parts.h"
+#include "tools/check-logs/results_pages.h"
 #include "tools/html/table.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using page_parts::Count;
 html::ResultEntry Entry(const std::string& call, long long claimed, long long checked, long dupes, long nil,
                         long bustedCall, long bustedExchange, long unique) {
     html::ResultEntry entry;
-    entry.log = {call, claimed, 100, dupes, nil, bustedCall, bustedExchange, unique, 90, 89, 40, checked};
+    entry.log = {call, claimed, 100, {dupes, nil, bustedCall, bustedExchange, unique}, 90, 89, 40, checked};
     entry.pageHref = "ubn/" + call + ".html";
     return entry;
 }
@@ -22,11 +23,13 @@ html::ResultsPage ThreeLogs() {
     html::ResultsPage page;
     page.contestName = "Dravik Torvane";
     page.generator = "check-logs test";
+    page.kinds = UbnKinds();
     page.entries = {Entry("W1AW", 5000, 4500, 1, 2, 3, 4, 5), Entry("K9TOR", 100000, 99000, 10, 20, 30, 40, 50),
                     Entry("VE3QRP/P", 0, 0, 0, 0, 0, 0, 0)};
     page.entries[2].pageHref = "ubn/VE3QRP-P.html";  // the page's name is the caller's
-    page.entries[1].ubn = {{html::UbnKind::kNotInLog, 40, "14025 CW 2026-12-16 1305 K9TOR W1AW", "not in W1AW's log"},
-                           {html::UbnKind::kBustedCall, 52, "7030 CW <x>", "the call is N1XX"}};
+    page.entries[1].ubn = {
+        {UbnKindOf(Verdict::kNotInLog), 40, "14025 CW 2026-12-16 1305 K9TOR W1AW", "not in W1AW's log"},
+        {UbnKindOf(Verdict::kBustedCall), 52, "7030 CW <x>", "the call is N1XX"}};
     return page;
 }
 

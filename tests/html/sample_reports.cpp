@@ -1,6 +1,7 @@
 #include "tests/html/sample_reports.h"
 
 #include "tools/check-logs/report_file_stem.h"
+#include "tools/check-logs/results_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,7 @@ html::ResultsPage CheckedLogs() {
     Random random(4099);
     html::ResultsPage page;
     page.contestName = "Dravik Torvane";
+    page.kinds = UbnKinds();
     page.generator = "Sample page written by html_sample_pages; every call sign in it is made up.";
     std::vector<std::string> calls = CallPool(random, 23);
     calls.push_back("VE3QRP/P");
@@ -211,34 +213,30 @@ html::ResultsPage CheckedLogs() {
         // From a few dozen QSOs to a couple of thousand, so scores span several orders of size.
         log.qsos = static_cast<long>(40 * std::pow(50.0, random.Unit()));
         auto share = [&](double mean) { return static_cast<long>(log.qsos * mean * (0.3 + 1.4 * random.Unit())); };
-        log.dupes = share(0.012);
-        log.notInLog = share(0.015);
-        log.bustedCall = share(0.011);
-        log.bustedExchange = share(0.008);
-        log.unique = share(0.007);
-        log.checkedQsos = log.qsos - log.dupes - log.notInLog - log.bustedCall - log.bustedExchange;
+        // By the kinds' order: dupes, not in log, busted call, busted exchange, unique.
+        log.kindCounts = {share(0.012), share(0.015), share(0.011), share(0.008), share(0.007)};
+        const long unique = log.kindCounts[UbnKindOf(Verdict::kUnique)];
+        long flagged = 0;
+        for (const long count : log.kindCounts) flagged += count;
+        log.checkedQsos = log.qsos - flagged + unique;
         log.checkedPoints = log.checkedQsos - log.checkedQsos / 300;
         log.checkedMults = static_cast<long>(log.checkedQsos * (0.38 + 0.12 * random.Unit()));
         log.checkedScore = static_cast<long long>(log.checkedPoints) * log.checkedMults;
         const long claimedMults = log.checkedMults + share(0.01);
-        log.claimedScore = static_cast<long long>(log.qsos - log.dupes) * claimedMults;
+        log.claimedScore = static_cast<long long>(log.qsos - log.kindCounts[UbnKindOf(Verdict::kDupe)]) * claimedMults;
         entry.pageHref = "ubn/" + ReportFileStem(call) + ".html";
 
         // The flagged QSOs on lines of their own, the kinds mixed over the log.
         std::set<int> lines;
-        const long flagged = log.dupes + log.notInLog + log.bustedCall + log.bustedExchange + log.unique;
         while (static_cast<long>(lines.size()) < flagged) lines.insert(kHeaderLines + 1 + random.Below(log.qsos));
         std::vector<int> shuffled(lines.begin(), lines.end());
         for (std::size_t i = shuffled.size(); i > 1; --i)
             std::swap(shuffled[i - 1], shuffled[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
         auto nextLine = shuffled.begin();
-        const std::pair<html::UbnKind, long> kinds[] = {{html::UbnKind::kDupe, log.dupes},
-                                                        {html::UbnKind::kNotInLog, log.notInLog},
-                                                        {html::UbnKind::kBustedCall, log.bustedCall},
-                                                        {html::UbnKind::kBustedExchange, log.bustedExchange},
-                                                        {html::UbnKind::kUnique, log.unique}};
-        for (const auto& [kind, count] : kinds) {
-            for (long i = 0; i < count; ++i) {
+        for (const VerdictSpelling& spelling : VerdictTable()) {
+            if (!Listed(spelling)) continue;
+            const std::size_t kind = UbnKindOf(spelling.verdict);
+            for (long i = 0; i < log.kindCounts[kind]; ++i) {
                 const std::string worked = MadeUpCall(random);
                 const std::size_t band = static_cast<std::size_t>(random.Below(kContestBands));
                 const int minute = random.Below(24 * 60);
@@ -248,20 +246,21 @@ html::ResultsPage CheckedLogs() {
                               TwoDigits((13 + minute / 60) % 24).c_str(), TwoDigits(minute % 60).c_str(), call.c_str(),
                               worked.c_str(), kNames[random.Below(20)], 100 + random.Below(9900));
                 std::string detail;
-                switch (kind) {
-                    case html::UbnKind::kDupe: detail = "worked before on " + std::string(kBands[band]); break;
-                    case html::UbnKind::kNotInLog: detail = "not in " + worked + "'s log"; break;
-                    case html::UbnKind::kBustedCall: {
+                switch (spelling.verdict) {
+                    case Verdict::kKept: break;
+                    case Verdict::kDupe: detail = "worked before on " + std::string(kBands[band]); break;
+                    case Verdict::kNotInLog: detail = "not in " + worked + "'s log"; break;
+                    case Verdict::kBustedCall: {
                         std::string correct = worked;
                         correct.back() = correct.back() == 'Z' ? 'A' : static_cast<char>(correct.back() + 1);
                         detail = "the call is " + correct + ", whose log has this QSO";
                         break;
                     }
-                    case html::UbnKind::kBustedExchange:
+                    case Verdict::kBustedExchange:
                         detail = worked + " sent " + kNames[random.Below(20)] + " " +
                                  std::to_string(100 + random.Below(9900));
                         break;
-                    case html::UbnKind::kUnique: detail = worked + " is in no other log"; break;
+                    case Verdict::kUnique: detail = worked + " is in no other log"; break;
                 }
                 entry.ubn.push_back({kind, *nextLine++, qso, detail});
             }

@@ -48,7 +48,7 @@ inline void CheckSubmitted(const std::vector<LogFile>& files, CheckedContest& co
     AdmitLogs(contest.entries, "DRAVIK-TORVANE");
     std::vector<SubmittedLog> logs;
     for (ContestEntry& entry : contest.entries) logs.push_back(std::move(entry.submitted));
-    contest.verdicts = CrossCheck(logs);
+    contest.verdicts = CrossCheck(logs).AllVerdicts();
     for (std::size_t i = 0; i < logs.size(); ++i) contest.entries[i].submitted = std::move(logs[i]);
 }
 

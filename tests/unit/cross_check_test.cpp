@@ -4,6 +4,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -64,17 +65,7 @@ std::vector<SubmittedLog> Submitted(const std::vector<Log>& logs) {
     return submitted;
 }
 
-const char* Name(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::kKept: return "kept";
-        case Verdict::kDupe: return "dupe";
-        case Verdict::kNotInLog: return "not in log";
-        case Verdict::kBustedCall: return "busted call";
-        case Verdict::kBustedExchange: return "busted exchange";
-        case Verdict::kUnique: return "unique";
-    }
-    return "?";
-}
+const std::string& Name(Verdict verdict) { return SpellingOf(verdict).name; }
 
 // The line a verdict rests on: a log by its call and a line by its index there; no call for none.
 struct Evidence {
@@ -100,11 +91,11 @@ protected:
         const Case& c = GetParam();
         SCOPED_TRACE(c.what);
         const std::vector<SubmittedLog> logs = Submitted(c.logs);
-        const auto verdicts = CrossCheck(logs);
+        const auto verdicts = CrossCheck(logs).AllVerdicts();
         ASSERT_EQ(verdicts.size(), logs.size());
         ASSERT_EQ(verdicts[0].size(), logs[0].qsos.size());
         const QsoVerdict& got = verdicts[0][c.line];
-        EXPECT_STREQ(Name(got.verdict), Name(c.verdict));
+        EXPECT_EQ(Name(got.verdict), Name(c.verdict));
         EXPECT_EQ(got.ownCall, c.ownCall);
         if (c.evidence.call == nullptr) {
             EXPECT_FALSE(got.evidence.Found())
@@ -319,7 +310,7 @@ TEST(CrossCheck, RejectedLogsGetNoVerdictsAndTheOthersOnePerLineInInputOrder) {
     const auto logs = Submitted({{"K2B", {{"K1A", 100}, {"K1A", 300, k40m}}},
                                  {"K9Z", {{"K1A", 100}}, true},
                                  {"K1A", {{"K2B", 100}, {"K9Z", 300}, {"K2B", 900, k40m}}}});
-    const auto verdicts = CrossCheck(logs);
+    const auto verdicts = CrossCheck(logs).AllVerdicts();
     ASSERT_EQ(verdicts.size(), 3u);
     EXPECT_EQ(verdicts[1].size(), 0u);
     ASSERT_EQ(verdicts[0].size(), 2u);
@@ -330,7 +321,7 @@ TEST(CrossCheck, RejectedLogsGetNoVerdictsAndTheOthersOnePerLineInInputOrder) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(UbnLetter(verdicts[2][i].verdict), expectedK1A[i]) << "K1A line " << i;
 }
 
-TEST(CrossCheck, NoLogsNoVerdicts) { EXPECT_TRUE(CrossCheck({}).empty()); }
+TEST(CrossCheck, NoLogsNoVerdicts) { EXPECT_TRUE(CrossCheck(std::vector<SubmittedLog>()).AllVerdicts().empty()); }
 
 struct EditCase {
     const char* a;
@@ -363,6 +354,22 @@ TEST(Verdicts, LetterAndWhetherTheQsoCounts) {
     for (const auto& c : cases) {
         EXPECT_EQ(UbnLetter(c.verdict), c.letter) << Name(c.verdict);
         EXPECT_EQ(Counts(c.verdict), c.counts) << Name(c.verdict);
+    }
+}
+
+// The table is indexed by the verdict, and what a report or page tells apart by it is distinct.
+TEST(Verdicts, TableRowsInTheEnumsOrderWithDistinctSpellings) {
+    std::set<char> letters;
+    std::set<std::string> names, columns;
+    for (std::size_t i = 0; i < VerdictTable().size(); ++i) {
+        const VerdictSpelling& spelling = VerdictTable()[i];
+        EXPECT_EQ(static_cast<std::size_t>(spelling.verdict), i) << spelling.name;
+        EXPECT_TRUE(letters.insert(spelling.letter).second) << spelling.name;
+        EXPECT_TRUE(names.insert(spelling.name).second) << spelling.name;
+        if (Listed(spelling)) {
+            EXPECT_TRUE(columns.insert(spelling.csvColumn).second) << spelling.name;
+        }
+        EXPECT_EQ(Listed(spelling), !spelling.csvColumn.empty()) << spelling.name;
     }
 }
 

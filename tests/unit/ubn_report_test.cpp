@@ -103,6 +103,25 @@ TEST_F(UbnReport, ListsOnlyTheLinesRemovedOrFlaggedInLogOrderAfterTheSkippedLine
                                                 "  12 U ", "  15 N "}));
 }
 
+TEST_F(UbnReport, ListHeadedByItsCountAndALegendOfEveryLetter) {
+    const std::vector<std::string> report = Report(0);
+    const auto heading = std::find(report.begin(), report.end(), "QSOs removed or flagged (8), by line of the log:");
+    ASSERT_GE(std::distance(heading, report.end()), 10) << ::testing::PrintToString(report);
+    EXPECT_EQ(std::vector<std::string>(heading + 1, heading + 10),
+              (std::vector<std::string>{
+                  "  D  dupe: worked before on the same band; not counted",
+                  "  N  not in log: the other station's log has no QSO with you on that band within 10 minutes,",
+                  "     or the call is your own; removed",
+                  "  B  busted call: that call sent no log, but a call one character different logged you",
+                  "     then; removed",
+                  "  X  busted exchange: the other station sent another name or number than you logged; removed",
+                  "  U  unique: that call sent no log, and no other log has it; counted",
+                  "",
+                  "   6 D K2B \xE2\x80\x94 again on 20M, first worked at line 5",
+              }))
+        << ::testing::PrintToString(report);
+}
+
 TEST_F(UbnReport, OpensWithTheScoresAndEndsWithTheTotals) {
     const std::vector<std::string> report = Report(0);
     ASSERT_GE(report.size(), 2u);

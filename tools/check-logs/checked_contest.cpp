@@ -4,18 +4,38 @@ std::string CheckedContest::BandName(int band) const {
     return band >= 0 && band < static_cast<int>(bandNames.size()) ? bandNames[band] : "no contest band";
 }
 
+std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest) {
+    std::vector<const SubmittedLog*> logs;
+    logs.reserve(contest.entries.size());
+    for (const ContestEntry& entry : contest.entries) logs.push_back(&entry.submitted);
+    return logs;
+}
+
+std::size_t LogsTakingPart(const CheckedContest& contest) {
+    std::size_t taking = 0;
+    for (const ContestEntry& entry : contest.entries) taking += entry.TakesPart();
+    return taking;
+}
+
+std::size_t CheckedLines(const CheckedContest& contest) {
+    std::size_t lines = 0;
+    for (const ContestEntry& entry : contest.entries) lines += entry.submitted.qsos.size();
+    return lines;
+}
+
+std::size_t QsoLinesRead(const CheckedContest& contest) {
+    std::size_t lines = 0;
+    for (const ContestEntry& entry : contest.entries) lines += entry.log.qsos.size();
+    return lines;
+}
+
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {
     VerdictCounts counts;
     for (const QsoVerdict& verdict : verdicts) {
-        switch (verdict.verdict) {
-            case Verdict::kKept: break;
-            case Verdict::kDupe: ++counts.dupes; break;
-            case Verdict::kNotInLog: ++counts.notInLog; break;
-            case Verdict::kBustedCall: ++counts.bustedCalls; break;
-            case Verdict::kBustedExchange: ++counts.bustedExchanges; break;
-            case Verdict::kUnique: ++counts.uniques; break;
-        }
-        counts.counted += Counts(verdict.verdict);
+        const VerdictSpelling& spelling = SpellingOf(verdict.verdict);
+        ++counts.byVerdict[static_cast<std::size_t>(verdict.verdict)];
+        counts.counted += spelling.counts;
+        counts.listed += Listed(spelling);
     }
     return counts;
 }

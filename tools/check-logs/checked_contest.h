@@ -5,6 +5,8 @@
 #include "tools/check-logs/contest_entry.h"
 #include "tools/check-logs/cross_check.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,23 @@ struct CheckedContest {
     std::string BandName(int band) const;
 };
 
+// The cross-check's input: every entry's submitted log, a rejected one among them, in entry order.
+// The entries must outlive the check.
+std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest);
+
+// How many logs take part in the check, and how many QSO lines they hold.
+std::size_t LogsTakingPart(const CheckedContest& contest);
+std::size_t CheckedLines(const CheckedContest& contest);
+// How many QSO lines were read, in every log (those left out too).
+std::size_t QsoLinesRead(const CheckedContest& contest);
+
 // A log's lines by what the check made of them.
 struct VerdictCounts {
-    int dupes = 0, notInLog = 0, bustedCalls = 0, bustedExchanges = 0, uniques = 0;
-    int counted = 0;  // kept, uniques included
+    std::array<int, kVerdictCount> byVerdict{};  // by VerdictTable's order
+    int counted = 0;                             // in the checked score, uniques included
+    int listed = 0;                              // removed or flagged
+
+    int Of(Verdict verdict) const { return byVerdict[static_cast<std::size_t>(verdict)]; }
 };
 
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts);

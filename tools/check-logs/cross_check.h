@@ -1,52 +1,19 @@
 // The sponsor's cross-check of the submitted logs: every QSO line of every log that takes part gets
-// a verdict (kept, dupe, not in log, busted call, busted exchange, unique) and the line of a log
-// that the verdict rests on, for the report. The logs come in already read; nothing here knows
-// files, Windows or the module, so both builds carry the same matching.
+// a verdict (verdict_table.h) and the line of a log that the verdict rests on, for the report. The
+// rules are here; what they look lines up in is cross_check_index.h.
 #pragma once
+
+#include "tools/check-logs/cross_check_index.h"
+#include "tools/check-logs/submitted_log.h"
+#include "tools/check-logs/verdict_table.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
 // Two logs' lines of one QSO may lie this many minutes apart, both ends included.
 constexpr std::int64_t kMatchWindowMinutes = 10;
-
-// One QSO line as read from a log. Calls, names and numbers in upper case, as the reader gives them;
-// they are compared as they stand ("0357" is not "357").
-struct QsoLine {
-    int line = 0;  // in the log file, for the report
-    // The contest band's index; every frequency on no contest band shares one value of its own.
-    int band = 0;
-    std::int64_t minute = 0;  // the line's date and time, in minutes since any fixed moment
-    std::string call;         // the call worked
-    std::string sentName, sentNumber;
-    std::string name, number;  // as received
-};
-
-struct SubmittedLog {
-    std::string call;
-    bool rejected = false;      // takes no part: everywhere a log that was never sent
-    std::vector<QsoLine> qsos;  // in log order
-};
-
-enum class Verdict {
-    kKept,            // counts; the worked call's log confirms it, or it sent none and others worked it too
-    kDupe,            // the call was logged earlier on this band: not counted, nothing else checked
-    kNotInLog,        // removed: the worked call's log has no line with us, or it is our own call
-    kBustedCall,      // removed: no log from the call, but one from a call one edit away that logged us
-    kBustedExchange,  // removed: the worked call sent another name or number than we received
-    kUnique,          // counts, flagged: no log from the call, and no other log has it
-};
-
-// A line of a submitted log: the log's index in CrossCheck's input and the line's index in its qsos.
-struct QsoRef {
-    int log = -1;
-    int qso = -1;
-    bool Found() const { return log >= 0; }
-};
 
 struct QsoVerdict {
     Verdict verdict = Verdict::kKept;
@@ -60,36 +27,27 @@ struct QsoVerdict {
     bool ownCall = false;  // kNotInLog because the line works the log's own call
 };
 
-// The check of a whole contest: the indexes over every log built once, on every core, then each
-// log's verdicts asked for from any number of threads at once, in any order. The logs that take
-// part have distinct calls: two logs from one call are the caller's to reject. Matching is a join on
-// (log, worked call, band) with the time window, through each log's own lines sorted by (worked
-// call, band, time) and every line indexed by its worked call; never a scan of the other logs.
-// Verdicts refer to lines by index only; the logs must outlive the check.
-class ContestCheck {
+// The check of a whole contest: the index over every log built once, on every core, then each log's
+// verdicts asked for from any number of threads at once, in any order. The logs that take part have
+// distinct calls: two logs from one call are the caller's to reject. Verdicts refer to lines by
+// index only; the logs must outlive the check.
+class CrossCheck {
 public:
-    explicit ContestCheck(std::vector<const SubmittedLog*> logs);
-    ~ContestCheck();
-    ContestCheck(const ContestCheck&) = delete;
-    ContestCheck& operator=(const ContestCheck&) = delete;
+    explicit CrossCheck(std::vector<const SubmittedLog*> logs);
+    explicit CrossCheck(const std::vector<SubmittedLog>& logs);
 
     // One verdict per QSO line of the log, in its order; none for a rejected log.
     std::vector<QsoVerdict> Verdicts(std::size_t log) const;
+    // Every log's verdicts, one vector per input log, in input order.
+    std::vector<std::vector<QsoVerdict>> AllVerdicts() const;
 
 private:
-    struct Matcher;
-    std::unique_ptr<Matcher> matcher_;
-};
+    QsoVerdict Matched(int own, const QsoLine& line, int theirLog) const;
+    QsoVerdict Unmatched(int log, int own, const QsoLine& line, int worked) const;
 
-// Every log's verdicts at once: one vector per input log, in input order.
-std::vector<std::vector<QsoVerdict>> CrossCheck(const std::vector<SubmittedLog>& logs);
+    CrossCheckIndex index_;
+};
 
 // One character changed, added or left out. Equal calls are no edit apart; two neighbours
 // swapped are two edits.
 bool OneEditApart(std::string_view a, std::string_view b);
-
-// The letter of a removed or flagged QSO in the report: D, N, B, X, U; a space for a kept one.
-char UbnLetter(Verdict verdict);
-
-// Whether the QSO counts in the checked score (kept and unique QSOs do).
-bool Counts(Verdict verdict);

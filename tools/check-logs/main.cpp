@@ -9,30 +9,24 @@
 // they are read, and the scoring pipeline (scoring_pipeline.h) finds the verdicts, replays, composes
 // and writes log by log.
 #include "host/contest_interfaces.h"
-#include "tools/check-logs/check_input.h"
 #include "tools/check-logs/checked_contest.h"
 #include "tools/check-logs/cpu_placement.h"
-#include "tools/check-logs/exact_case_path.h"
 #include "tools/check-logs/log_admission.h"
 #include "tools/check-logs/log_folder.h"
+#include "tools/check-logs/log_reading.h"
 #include "tools/check-logs/module_replay.h"
 #include "tools/check-logs/output_folder.h"
+#include "tools/check-logs/phase_times.h"
 #include "tools/check-logs/results_file.h"
 #include "tools/check-logs/scoring_pipeline.h"
-#include "tools/check-logs/stage_handoff.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/command_line.h"
 #include "tools/host_side/file_identity.h"
-#include "tools/host_side/log_file.h"
-#include "tools/host_side/log_replay.h"
 #include "tools/host_side/program_start.h"
 #include "tools/host_side/wide_path.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -101,86 +95,6 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, i
     return FoldersApart(options, exitCode);
 }
 
-using Clock = std::chrono::steady_clock;
-
-// How long each phase took, for --timings.
-class PhaseTimes {
-public:
-    void Done(const char* phase, std::string detail = "") {
-        const Clock::time_point now = Clock::now();
-        phases_.push_back({phase, std::chrono::duration<double>(now - last_).count(), std::move(detail)});
-        last_ = now;
-    }
-    std::string Text() const {
-        std::string text = "check-logs timings:\n";
-        char line[240];
-        for (const Phase& phase : phases_) {
-            std::snprintf(line, sizeof line, "  %-25s %7.3f s  %s\n", phase.name, phase.seconds, phase.detail.c_str());
-            text += line;
-        }
-        std::snprintf(line, sizeof line, "  %-25s %7.3f s\n", "total",
-                      std::chrono::duration<double>(last_ - start_).count());
-        return text + line;
-    }
-
-private:
-    struct Phase {
-        const char* name;
-        double seconds;
-        std::string detail;
-    };
-    Clock::time_point start_ = Clock::now(), last_ = start_;
-    std::vector<Phase> phases_;
-};
-
-std::string Seconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f s", seconds);
-    return text;
-}
-
-// Each log read on this thread, the one for file work, and parsed on three others as it comes. An
-// entry the listing already left out is not read.
-void ReadLogs(const std::string& folder, const std::vector<ListedEntry>& listed, const ModuleReplay& module,
-              CheckedContest& contest) {
-    const std::size_t count = listed.size();
-    contest.entries = std::vector<ContestEntry>(count);
-    std::vector<std::vector<char>> bytes(count);
-    const BandEntry* bands = module.Bands();
-    const BandOfFrequency bandOf = [bands](long kilohertz) { return BandIndexOf(bands, kilohertz); };
-    const ExchangeCapacity capacity = module.Capacity();
-    std::atomic<std::size_t> readFiles{0}, nextToParse{0};
-    const auto parse = [&] {
-        KeepThisThreadOffFileCpus();
-        for (std::size_t i = nextToParse++; i < count; i = nextToParse++) {
-            WaitUntil([&] { return readFiles.load(std::memory_order_acquire) > i; });
-            ContestEntry& entry = contest.entries[i];
-            if (!entry.read) continue;
-            ParseCabrillo(std::move(bytes[i]), entry.log);
-            TakeQsoLines(entry, bandOf, capacity);
-        }
-    };
-    std::thread parsers[] = {std::thread(parse), std::thread(parse), std::thread(parse)};
-    const std::wstring exactFolder = ExactCasePath(Wide(folder)) + L"\\";
-    for (std::size_t i = 0; i < count; ++i) {
-        ContestEntry& entry = contest.entries[i];
-        entry.fileName = listed[i].name;
-        entry.listed = ListingRejection(listed[i], entry.reason);
-        if (entry.listed == Rejection::kNone)
-            entry.read = ReadLogFile(exactFolder + Wide(listed[i].name), bytes[i], entry.readError);
-        readFiles.store(i + 1, std::memory_order_release);
-    }
-    for (std::thread& parser : parsers) parser.join();
-}
-
-// The cross-check's indexes over the logs as they stand in the entries, which outlive it.
-std::vector<const SubmittedLog*> SubmittedLogs(const CheckedContest& contest) {
-    std::vector<const SubmittedLog*> logs;
-    logs.reserve(contest.entries.size());
-    for (const ContestEntry& entry : contest.entries) logs.push_back(&entry.submitted);
-    return logs;
-}
-
 // Each entry left out, one a line, for a message on the console: at most `shown` of them.
 std::string LeftOut(const CheckedContest& contest, std::size_t shown) {
     std::string lines;
@@ -205,17 +119,12 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     contest.contestName = module.DisplayName();
     for (const BandEntry* band = module.Bands(); band->name != nullptr; ++band) contest.bandNames.push_back(band->name);
     ReadLogs(options.logFolder, listed, module, contest);
-    std::size_t lines = 0;
-    for (const ContestEntry& entry : contest.entries) lines += entry.log.qsos.size();
-    times.Done("read", std::to_string(listed.size()) + " entries, " + std::to_string(lines) + " QSO lines");
+    times.Done("read",
+               std::to_string(listed.size()) + " entries, " + std::to_string(QsoLinesRead(contest)) + " QSO lines");
 
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
-    const ContestCheck check(SubmittedLogs(contest));
-    std::size_t taking = 0, checkedLines = 0;
-    for (const ContestEntry& entry : contest.entries) {
-        taking += entry.TakesPart();
-        checkedLines += entry.submitted.qsos.size();
-    }
+    const CrossCheck check(SubmittedLogs(contest));
+    const std::size_t taking = LogsTakingPart(contest), checkedLines = CheckedLines(contest);
     times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
     // A check of nothing replaces no earlier results.
     if (taking == 0) {

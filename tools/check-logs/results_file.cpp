@@ -8,9 +8,12 @@
 
 namespace {
 
-constexpr char kColumns[] =
-    "call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,checked_mults,"
-    "checked_score\n";
+std::string HeaderLine() {
+    std::string header = "call,claimed_score,qsos,";
+    for (const VerdictSpelling& spelling : VerdictTable())
+        if (Listed(spelling)) header += spelling.csvColumn + ',';
+    return header + "checked_qsos,checked_points,checked_mults,checked_score\n";
+}
 
 // A call that would not read as one field of the line (none, or one with a blank or a control
 // character) shows as "-"; a long one is cut.
@@ -32,17 +35,18 @@ std::string ResultsCsv(const CheckedContest& contest) {
         if (first.checked.score != second.checked.score) return first.checked.score > second.checked.score;
         return first.call < second.call;
     });
-    std::string csv = kColumns;
+    std::string csv = HeaderLine();
     for (const std::size_t i : order) {
         const ContestEntry& entry = contest.entries[i];
         const VerdictCounts counts = CountVerdicts(contest.verdicts[i]);
         const std::string claimed = entry.log.hasClaimedScore ? std::to_string(entry.log.claimedScore) : "";
-        for (const std::string& field :
-             {entry.call, claimed, std::to_string(entry.submitted.qsos.size()), std::to_string(counts.dupes),
-              std::to_string(counts.notInLog), std::to_string(counts.bustedCalls),
-              std::to_string(counts.bustedExchanges), std::to_string(counts.uniques), std::to_string(counts.counted),
-              std::to_string(entry.checked.points), std::to_string(entry.checked.multipliers)})
-            csv += field + ',';
+        csv += entry.call + ',' + claimed + ',' + std::to_string(entry.submitted.qsos.size()) + ',';
+        for (const VerdictSpelling& spelling : VerdictTable())
+            if (Listed(spelling)) csv += std::to_string(counts.Of(spelling.verdict)) + ',';
+        for (const long long field :
+             {static_cast<long long>(counts.counted), static_cast<long long>(entry.checked.points),
+              static_cast<long long>(entry.checked.multipliers)})
+            csv += std::to_string(field) + ',';
         csv += std::to_string(entry.checked.score) + '\n';
     }
     return csv;

@@ -4,26 +4,27 @@
 
 #include "tools/check-logs/report_file_stem.h"
 
-namespace {
-
-// Only removed and flagged QSOs are listed; a kept one has no kind.
-bool KindOf(Verdict verdict, html::UbnKind& kind) {
-    switch (verdict) {
-        case Verdict::kDupe: kind = html::UbnKind::kDupe; return true;
-        case Verdict::kNotInLog: kind = html::UbnKind::kNotInLog; return true;
-        case Verdict::kBustedCall: kind = html::UbnKind::kBustedCall; return true;
-        case Verdict::kBustedExchange: kind = html::UbnKind::kBustedExchange; return true;
-        case Verdict::kUnique: kind = html::UbnKind::kUnique; return true;
-        case Verdict::kKept: return false;
+std::size_t UbnKindOf(Verdict verdict) {
+    std::size_t index = 0;
+    for (const VerdictSpelling& spelling : VerdictTable()) {
+        if (spelling.verdict == verdict) break;
+        index += Listed(spelling);
     }
-    return false;
+    return index;
 }
 
-}  // namespace
+std::vector<html::UbnKind> UbnKinds() {
+    std::vector<html::UbnKind> kinds;
+    for (const VerdictSpelling& spelling : VerdictTable())
+        if (Listed(spelling))
+            kinds.push_back({spelling.name, spelling.heading, spelling.csvColumn, spelling.chartWord});
+    return kinds;
+}
 
 html::ResultsPage ResultsPageFrame(const CheckedContest& contest) {
     html::ResultsPage page;
     page.contestName = contest.contestName;
+    page.kinds = UbnKinds();
     page.generator = "Written by check-logs " TORVANE_VERSION
                      ": every checked score is the contest module's, from the log replayed with its removed QSOs "
                      "and dupes not counted.";
@@ -39,22 +40,19 @@ html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports&
     log.call = entry.call;
     log.claimedScore = entry.log.hasClaimedScore ? entry.log.claimedScore : 0;
     log.qsos = static_cast<long>(entry.submitted.qsos.size());
-    log.dupes = counts.dupes;
-    log.notInLog = counts.notInLog;
-    log.bustedCall = counts.bustedCalls;
-    log.bustedExchange = counts.bustedExchanges;
-    log.unique = counts.uniques;
+    for (const VerdictSpelling& spelling : VerdictTable())
+        if (Listed(spelling)) log.kindCounts.push_back(counts.Of(spelling.verdict));
     log.checkedQsos = counts.counted;
     log.checkedPoints = entry.checked.points;
     log.checkedMults = entry.checked.multipliers;
     log.checkedScore = entry.checked.score;
     result.pageHref = CallPageHref(entry.call);
     for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
-        html::UbnKind kind;
-        if (!KindOf(verdicts[qso].verdict, kind)) continue;
+        const Verdict verdict = verdicts[qso].verdict;
+        if (!Listed(SpellingOf(verdict))) continue;
         const QsoLine& line = entry.submitted.qsos[qso];
-        result.ubn.push_back(
-            {kind, line.line, line.call + " " + line.name + " " + line.number, reports.Explain(index, qso)});
+        result.ubn.push_back({UbnKindOf(verdict), line.line, line.call + " " + line.name + " " + line.number,
+                              reports.Explain(index, qso)});
     }
     return result;
 }

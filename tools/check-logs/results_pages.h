@@ -8,6 +8,13 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+// The verdicts the pages list, as they name them: those the check removes or flags.
+std::vector<html::UbnKind> UbnKinds();
+
+// A listed verdict's index into UbnKinds().
+std::size_t UbnKindOf(Verdict verdict);
 
 // The pages' contest name and footer, with no entries yet.
 html::ResultsPage ResultsPageFrame(const CheckedContest& contest);

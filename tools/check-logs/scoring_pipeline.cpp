@@ -37,7 +37,7 @@ private:
 
 class ScoringPipeline {
 public:
-    ScoringPipeline(CheckedContest& contest, const ContestCheck& check, bool pages)
+    ScoringPipeline(CheckedContest& contest, const CrossCheck& check, bool pages)
         : contest_(contest),
           check_(check),
           pages_(pages),
@@ -157,7 +157,7 @@ private:
     }
 
     CheckedContest& contest_;
-    const ContestCheck& check_;
+    const CrossCheck& check_;
     const bool pages_;
     const std::vector<std::size_t> taking_;  // the entries that take part, in order
     const std::size_t count_;
@@ -179,6 +179,6 @@ private:
 
 }  // namespace
 
-ScoredContest ScoreAndWrite(CheckedContest& contest, const ContestCheck& check, bool pages, OutputFolder& folder) {
+ScoredContest ScoreAndWrite(CheckedContest& contest, const CrossCheck& check, bool pages, OutputFolder& folder) {
     return ScoringPipeline(contest, check, pages).Run(folder);
 }

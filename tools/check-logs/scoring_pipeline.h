@@ -27,4 +27,4 @@ struct ScoredContest {
 
 // Fills contest.verdicts and every entry's checked totals of the logs that take part and writes a
 // report for each, and a page unless `pages` is false, into `folder`. Stops at the first failure.
-ScoredContest ScoreAndWrite(CheckedContest& contest, const ContestCheck& check, bool pages, OutputFolder& folder);
+ScoredContest ScoreAndWrite(CheckedContest& contest, const CrossCheck& check, bool pages, OutputFolder& folder);

@@ -6,6 +6,7 @@
 #include "tools/host_side/message_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,6 +41,28 @@ void AppendClaim(std::string& text, const CabrilloLog& log) {
         text += "'" + ShortField(log.claimedScoreText) + "', not a whole number";
     else
         text += std::to_string(log.claimedScore);
+}
+
+// What each letter means, as the list of QSOs uses them; an explanation's later lines under its first.
+void AppendLegend(std::string& text) {
+    for (const VerdictSpelling& spelling : VerdictTable()) {
+        if (!Listed(spelling)) continue;
+        std::string term = spelling.name;
+        term[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(term[0])));
+        text += std::string("  ") + spelling.letter + "  " + term + ": ";
+        for (const char c : spelling.explanation) text += c == '\n' ? std::string("\n     ") : std::string(1, c);
+        text += '\n';
+    }
+}
+
+// A line of the totals for each verdict removed, its label and letter in a column of their own.
+void AppendVerdictTotals(std::string& text, const VerdictCounts& counts) {
+    for (const VerdictSpelling& spelling : VerdictTable()) {
+        if (spelling.totalsLabel.empty()) continue;
+        std::string label = spelling.totalsLabel + " (" + spelling.letter + "):";
+        label.resize(std::max<std::size_t>(label.size() + 1, 23), ' ');
+        text += "  " + label + std::to_string(counts.Of(spelling.verdict)) + '\n';
+    }
 }
 
 }  // namespace
@@ -135,30 +158,19 @@ std::string UbnReports::Report(std::size_t index) const {
             AppendLine(text, "  %s:%d: %s", fileName.c_str(), problem.line, problem.message.c_str());
     }
 
-    const std::size_t listed = verdicts.size() - static_cast<std::size_t>(counts.counted - counts.uniques);
-    if (listed == 0) {
+    if (counts.listed == 0) {
         text += "\nNo QSO was removed or flagged.\n";
     } else {
-        AppendLine(text, "\nQSOs removed or flagged (%d), by line of the log:", static_cast<int>(listed));
-        AppendLine(text, "  D  dupe: worked before on the same band; not counted");
-        AppendLine(text, "  N  not in log: the other station's log has no QSO with you on that band within %d minutes,",
-                   static_cast<int>(kMatchWindowMinutes));
-        AppendLine(text, "     or the call is your own; removed");
-        AppendLine(text, "  B  busted call: that call sent no log, but a call one character different logged you");
-        AppendLine(text, "     then; removed");
-        AppendLine(text,
-                   "  X  busted exchange: the other station sent another name or number than you logged; removed");
-        AppendLine(text, "  U  unique: that call sent no log, and no other log has it; counted");
+        AppendLine(text, "\nQSOs removed or flagged (%d), by line of the log:", counts.listed);
+        AppendLegend(text);
         text += '\n';
         const int width = static_cast<int>(std::to_string(entry.submitted.qsos.back().line).size());
         for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
             const QsoVerdict& verdict = verdicts[qso];
-            if (verdict.verdict == Verdict::kKept) continue;
+            if (!Listed(SpellingOf(verdict.verdict))) continue;
             const QsoLine& ours = entry.submitted.qsos[qso];
-            const bool showExchange = verdict.verdict == Verdict::kBustedCall ||
-                                      verdict.verdict == Verdict::kBustedExchange ||
-                                      verdict.verdict == Verdict::kUnique;
-            const std::string exchange = showExchange ? " " + ours.name + " " + ours.number : "";
+            const std::string exchange =
+                SpellingOf(verdict.verdict).showsExchange ? " " + ours.name + " " + ours.number : "";
             AppendLine(text, "  %*d %c %s%s%s%s", width, ours.line, UbnLetter(verdict.verdict), ours.call.c_str(),
                        exchange.c_str(), kDash, Explanation(entry, qso, verdict).c_str());
         }
@@ -170,11 +182,8 @@ std::string UbnReports::Report(std::size_t index) const {
         read += " (and " + Plural(entry.badLines.size(), "bad line", "bad lines") + " skipped)";
     AppendLine(text, "  QSO lines read:        %s", read.c_str());
     if (entry.log.skippedXQsos > 0) AppendLine(text, "  X-QSO lines, ignored:  %d", entry.log.skippedXQsos);
-    AppendLine(text, "  Dupes (D):             %d", counts.dupes);
-    AppendLine(text, "  Not in log (N):        %d", counts.notInLog);
-    AppendLine(text, "  Busted calls (B):      %d", counts.bustedCalls);
-    AppendLine(text, "  Busted exchanges (X):  %d", counts.bustedExchanges);
-    AppendLine(text, "  QSOs kept:             %d, %d of them unique (U)", counts.counted, counts.uniques);
+    AppendVerdictTotals(text, counts);
+    AppendLine(text, "  QSOs kept:             %d, %d of them unique (U)", counts.counted, counts.Of(Verdict::kUnique));
     AppendLine(text, "  Checked points:        %ld", static_cast<long>(entry.checked.points));
     AppendLine(text, "  Multipliers:           %ld", static_cast<long>(entry.checked.multipliers));
     AppendLine(text, "  Checked score:         %lld", static_cast<long long>(entry.checked.score));

@@ -9,18 +9,8 @@
 
 namespace html {
 namespace {
-constexpr UbnKind kKinds[] = {UbnKind::kDupe, UbnKind::kNotInLog, UbnKind::kBustedCall, UbnKind::kBustedExchange,
-                              UbnKind::kUnique};
-
-long CountOf(const CheckedLog& log, UbnKind kind) {
-    switch (kind) {
-        case UbnKind::kDupe: return log.dupes;
-        case UbnKind::kNotInLog: return log.notInLog;
-        case UbnKind::kBustedCall: return log.bustedCall;
-        case UbnKind::kBustedExchange: return log.bustedExchange;
-        case UbnKind::kUnique: return log.unique;
-    }
-    return 0;
+long CountOf(const CheckedLog& log, std::size_t kind) {
+    return kind < log.kindCounts.size() ? log.kindCounts[kind] : 0;
 }
 
 Cell RemovedCell(const CheckedLog& log) {
@@ -48,16 +38,13 @@ Table ResultsTable(const ResultsPage& page) {
                      {"Claimed score", ColumnKind::kNumber, "claimed_score"},
                      {"Checked score", ColumnKind::kNumber, "checked_score"},
                      {"Removed", ColumnKind::kNumber, "the share of the claimed score the check removed"},
-                     {"QSOs", ColumnKind::kNumber, "qsos"},
-                     {"Dupes", ColumnKind::kNumber, "dupes"},
-                     {"Not in\u00a0log", ColumnKind::kNumber, "nil"},  // on two lines at most
-                     {"Busted call", ColumnKind::kNumber, "busted_call"},
-                     {"Busted exch.", ColumnKind::kNumber, "busted_exchange"},
-                     {"Unique", ColumnKind::kNumber, "unique"},
-                     {"Checked QSOs", ColumnKind::kNumber, "checked_qsos"},
-                     {"Checked points", ColumnKind::kNumber, "checked_points"},
-                     {"Checked mults", ColumnKind::kNumber, "checked_mults"}};
+                     {"QSOs", ColumnKind::kNumber, "qsos"}};
+    for (const UbnKind& kind : page.kinds) table.columns.push_back({kind.heading, ColumnKind::kNumber, kind.csvColumn});
+    table.columns.push_back({"Checked QSOs", ColumnKind::kNumber, "checked_qsos"});
+    table.columns.push_back({"Checked points", ColumnKind::kNumber, "checked_points"});
+    table.columns.push_back({"Checked mults", ColumnKind::kNumber, "checked_mults"});
     CheckedLog all;
+    all.kindCounts.assign(page.kinds.size(), 0);
     long place = 0;
     for (const ResultEntry* entry : Ranked(page)) {
         const CheckedLog& log = entry->log;
@@ -67,22 +54,18 @@ Table ResultsTable(const ResultsPage& page) {
                               NumberCell(log.checkedScore),
                               RemovedCell(log),
                               NumberCell(log.qsos)};
-        for (UbnKind kind : kKinds) row.push_back(NumberCell(CountOf(log, kind)));
+        for (std::size_t kind = 0; kind < page.kinds.size(); ++kind) row.push_back(NumberCell(CountOf(log, kind)));
         row.push_back(NumberCell(log.checkedQsos));
         row.push_back(NumberCell(log.checkedPoints));
         row.push_back(NumberCell(log.checkedMults));
         table.rows.push_back(std::move(row));
         all.qsos += log.qsos;
-        all.dupes += log.dupes;
-        all.notInLog += log.notInLog;
-        all.bustedCall += log.bustedCall;
-        all.bustedExchange += log.bustedExchange;
-        all.unique += log.unique;
+        for (std::size_t kind = 0; kind < page.kinds.size(); ++kind) all.kindCounts[kind] += CountOf(log, kind);
         all.checkedQsos += log.checkedQsos;
     }
     std::vector<Cell> totals{TextCell(""), TextCell("All logs"), TextCell(""),
                              TextCell(""), TextCell(""),         NumberCell(all.qsos)};
-    for (UbnKind kind : kKinds) totals.push_back(NumberCell(CountOf(all, kind)));
+    for (std::size_t kind = 0; kind < page.kinds.size(); ++kind) totals.push_back(NumberCell(CountOf(all, kind)));
     totals.push_back(NumberCell(all.checkedQsos));
     totals.resize(table.columns.size(), TextCell(""));  // a sum of points or multipliers tells nothing
     table.footer.push_back(std::move(totals));
@@ -92,17 +75,18 @@ Table ResultsTable(const ResultsPage& page) {
 Chart RemovedByKindChart(const ResultsPage& page) {
     nlohmann::json labels = nlohmann::json::array(), counts = nlohmann::json::array(),
                    colours = nlohmann::json::array();
-    std::size_t index = 0;
-    for (UbnKind kind : kKinds) {
+    std::string words;
+    for (std::size_t kind = 0; kind < page.kinds.size(); ++kind) {
         long count = 0;
         for (const ResultEntry& entry : page.entries) count += CountOf(entry.log, kind);
-        labels.push_back(UbnKindName(kind));
+        labels.push_back(page.kinds[kind].name);
         counts.push_back(count);
-        colours.push_back(SeriesColour(index++));
+        colours.push_back(SeriesColour(kind));
+        words += (kind == 0 ? "" : ", ") + page.kinds[kind].chartWord;
     }
     Chart chart;
     chart.title = "QSOs removed or flagged, by kind, over all logs";
-    chart.description = "A bar for each kind: dupes, not in log, busted call, busted exchange, unique.";
+    chart.description = "A bar for each kind: " + words + ".";
     chart.heightPx = 280;
     chart.config["type"] = "bar";
     chart.config["data"]["labels"] = labels;
@@ -125,17 +109,6 @@ std::string BackFrom(const std::string& href, const std::string& target) {
     return back + target;
 }
 }  // namespace
-
-std::string_view UbnKindName(UbnKind kind) {
-    switch (kind) {
-        case UbnKind::kDupe: return "Dupe";
-        case UbnKind::kNotInLog: return "Not in log";
-        case UbnKind::kBustedCall: return "Busted call";
-        case UbnKind::kBustedExchange: return "Busted exchange";
-        case UbnKind::kUnique: return "Unique";
-    }
-    return "";
-}
 
 double RemovedShare(const CheckedLog& log) {
     if (log.claimedScore <= 0) return 0.0;
@@ -182,8 +155,8 @@ std::string CallPageHtml(const ResultsPage& page, const ResultEntry& entry) {
     out.AddHeading(2, "Counts");
     Table counts;
     counts.columns = {{"What"}, {"QSOs", ColumnKind::kNumber}};
-    for (UbnKind kind : kKinds)
-        counts.rows.push_back({TextCell(std::string(UbnKindName(kind))), NumberCell(CountOf(log, kind))});
+    for (std::size_t kind = 0; kind < page.kinds.size(); ++kind)
+        counts.rows.push_back({TextCell(page.kinds[kind].name), NumberCell(CountOf(log, kind))});
     counts.rows.push_back({TextCell("Checked QSOs"), NumberCell(log.checkedQsos)});
     counts.rows.push_back({TextCell("Checked points"), NumberCell(log.checkedPoints)});
     counts.rows.push_back({TextCell("Checked multipliers"), NumberCell(log.checkedMults)});
@@ -196,7 +169,8 @@ std::string CallPageHtml(const ResultsPage& page, const ResultEntry& entry) {
     ubn.columns = {{"Line", ColumnKind::kNumber}, {"Kind"}, {"QSO as logged", ColumnKind::kCode}, {"Found"}};
     for (const UbnLine& line : entry.ubn) {
         ubn.rows.push_back({NumberTextCell(std::to_string(line.line), line.line),
-                            TextCell(std::string(UbnKindName(line.kind))), TextCell(line.qso), TextCell(line.detail)});
+                            TextCell(line.kind < page.kinds.size() ? page.kinds[line.kind].name : ""),
+                            TextCell(line.qso), TextCell(line.detail)});
     }
     out.AddTable(ubn);
     if (!page.generator.empty()) out.AddFooterLine(page.generator);

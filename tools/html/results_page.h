@@ -3,8 +3,8 @@
 // by kind over all logs, and a page per log with its UBN list, linked from its call.
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace html {
@@ -13,22 +13,26 @@ namespace html {
 struct CheckedLog {
     std::string call;
     long long claimedScore = 0;
-    long qsos = 0, dupes = 0, notInLog = 0, bustedCall = 0, bustedExchange = 0, unique = 0;
+    long qsos = 0;
+    std::vector<long> kindCounts;  // by the page's kinds
     long checkedQsos = 0, checkedPoints = 0, checkedMults = 0;
     long long checkedScore = 0;
 };
 
-enum class UbnKind { kDupe, kNotInLog, kBustedCall, kBustedExchange, kUnique };
-
-// "Dupe", "Not in log", "Busted call", "Busted exchange", "Unique".
-std::string_view UbnKindName(UbnKind kind);
+// A kind of QSO the check removes or flags, as the pages show it; the caller's to name.
+struct UbnKind {
+    std::string name;       // in a log's counts and UBN list: "Busted exchange"
+    std::string heading;    // the results table's column: "Busted exch."
+    std::string csvColumn;  // that column's title: the count's column in results.csv
+    std::string chartWord;  // in the chart's description: "busted exchange"
+};
 
 // A QSO the check removed or flagged, as the log's UBN file lists it.
 struct UbnLine {
-    UbnKind kind = UbnKind::kUnique;
-    int line = 0;        // in the log file
-    std::string qso;     // the QSO as logged
-    std::string detail;  // what the check found: the call or exchange the other log has, ...
+    std::size_t kind = 0;  // into the page's kinds
+    int line = 0;          // in the log file
+    std::string qso;       // the QSO as logged
+    std::string detail;    // what the check found: the call or exchange the other log has, ...
 };
 
 struct ResultEntry {
@@ -39,6 +43,7 @@ struct ResultEntry {
 
 struct ResultsPage {
     std::string contestName;
+    std::vector<UbnKind> kinds;        // in the order of the table's columns and the chart's bars
     std::vector<ResultEntry> entries;  // in any order: the table ranks them by checked score
     std::string generator;             // a footer line: what wrote the pages
     std::string resultsFileName = "results.html";

@@ -1,0 +1,78 @@
+// What the cross-check looks lines up in, built once over every log that takes part: each log's own
+// lines by (call worked, band), for "B's lines with A on this band"; and the lines of every log by
+// worked call, for "the logs that worked A on this band". Calls are numbers (call_numbers.h); a
+// look-up is a binary search in a log's few hundred lines or in one call's lines, never a scan of
+// the other logs. Built on every core; read from any number of threads at once.
+#pragma once
+
+#include "tools/check-logs/submitted_log.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A log's line as the log's own index holds it: sorted by (call worked, band, minute, line), so
+// that the log's lines with one call on one band lie together and in time order.
+struct WorkedLine {
+    std::int64_t minute;
+    int worked, band;
+    int qso;
+    int sent;  // into the log's sent exchanges
+};
+
+// A line of any log with a given worked call, in the index of that call: sorted by (band, minute,
+// log, line).
+struct LineWithCall {
+    std::int64_t minute;
+    int band;
+    QsoRef ref;
+};
+
+// What the index knows of one log that takes part, built from its lines alone.
+struct LogIndex {
+    int own = -1;                  // its call's number
+    std::vector<int> worked;       // by line: the worked call's number
+    std::vector<int> firstOnBand;  // by line: the log's first line with the call on the band
+    std::vector<WorkedLine> byCall;
+    std::vector<std::pair<std::string_view, std::string_view>> sent;  // its sent exchanges, as they change
+};
+
+template <typename Line>
+using LineRange = std::pair<const Line*, const Line*>;
+
+class CrossCheckIndex {
+public:
+    static constexpr int kNoLog = -1, kSeveralLogs = -2;
+
+    // The logs must outlive the index.
+    explicit CrossCheckIndex(std::vector<const SubmittedLog*> logs);
+
+    std::size_t LogCount() const { return logs_.size(); }
+    const SubmittedLog& Log(int log) const { return *logs_[log]; }
+    // Empty for a rejected log.
+    const LogIndex& Of(int log) const { return indexes_[log]; }
+    // The log that call sent, or kNoLog.
+    int LogOfCall(int call) const { return logOfCall_[call]; }
+    // The one log with a line with the call, kNoLog or kSeveralLogs.
+    int OnlyLogWith(int call) const { return onlyLogWith_[call]; }
+
+    // The lines of `log` with `worked` on `band`, in time order.
+    LineRange<WorkedLine> LinesOf(int log, int worked, int band) const;
+    // The lines of every log with `worked` on `band`, in time order.
+    LineRange<LineWithCall> LinesWith(int worked, int band) const;
+
+private:
+    void NumberCalls();
+    static void IndexLog(LogIndex& index, const SubmittedLog& log);
+    void IndexByWorkedCall();
+
+    const std::vector<const SubmittedLog*> logs_;
+    std::vector<LogIndex> indexes_;  // by log; empty for a rejected one
+    int callCount_ = 0;
+    std::vector<int> logOfCall_;          // by call
+    std::vector<int> groupStart_;         // by call: where its lines begin in withCall_; one more at the end
+    std::vector<LineWithCall> withCall_;  // the lines of every log, by worked call
+    std::vector<int> onlyLogWith_;        // by call
+};

@@ -1,0 +1,47 @@
+#include "tools/check-logs/log_reading.h"
+
+#include "tools/check-logs/check_input.h"
+#include "tools/check-logs/cpu_placement.h"
+#include "tools/check-logs/exact_case_path.h"
+#include "tools/check-logs/log_admission.h"
+#include "tools/check-logs/stage_handoff.h"
+#include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/log_file.h"
+#include "tools/host_side/log_replay.h"
+#include "tools/host_side/wide_path.h"
+
+#include <atomic>
+#include <thread>
+#include <utility>
+
+void ReadLogs(const std::string& folder, const std::vector<ListedEntry>& listed, const ModuleReplay& module,
+              CheckedContest& contest) {
+    const std::size_t count = listed.size();
+    contest.entries = std::vector<ContestEntry>(count);
+    std::vector<std::vector<char>> bytes(count);
+    const BandEntry* bands = module.Bands();
+    const BandOfFrequency bandOf = [bands](long kilohertz) { return BandIndexOf(bands, kilohertz); };
+    const ExchangeCapacity capacity = module.Capacity();
+    std::atomic<std::size_t> readFiles{0}, nextToParse{0};
+    const auto parse = [&] {
+        KeepThisThreadOffFileCpus();
+        for (std::size_t i = nextToParse++; i < count; i = nextToParse++) {
+            WaitUntil([&] { return readFiles.load(std::memory_order_acquire) > i; });
+            ContestEntry& entry = contest.entries[i];
+            if (!entry.read) continue;
+            ParseCabrillo(std::move(bytes[i]), entry.log);
+            TakeQsoLines(entry, bandOf, capacity);
+        }
+    };
+    std::thread parsers[] = {std::thread(parse), std::thread(parse), std::thread(parse)};
+    const std::wstring exactFolder = ExactCasePath(Wide(folder)) + L"\\";
+    for (std::size_t i = 0; i < count; ++i) {
+        ContestEntry& entry = contest.entries[i];
+        entry.fileName = listed[i].name;
+        entry.listed = ListingRejection(listed[i], entry.reason);
+        if (entry.listed == Rejection::kNone)
+            entry.read = ReadLogFile(exactFolder + Wide(listed[i].name), bytes[i], entry.readError);
+        readFiles.store(i + 1, std::memory_order_release);
+    }
+    for (std::thread& parser : parsers) parser.join();
+}

@@ -1,0 +1,32 @@
+// A submitted log as the cross-check reads it: its call and its QSO lines, already read. Nothing
+// here knows files, Windows or the module, so both builds carry the same matching.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One QSO line as read from a log. Calls, names and numbers in upper case, as the reader gives them;
+// they are compared as they stand ("0357" is not "357").
+struct QsoLine {
+    int line = 0;  // in the log file, for the report
+    // The contest band's index; every frequency on no contest band shares one value of its own.
+    int band = 0;
+    std::int64_t minute = 0;  // the line's date and time, in minutes since any fixed moment
+    std::string call;         // the call worked
+    std::string sentName, sentNumber;
+    std::string name, number;  // as received
+};
+
+struct SubmittedLog {
+    std::string call;
+    bool rejected = false;      // takes no part: everywhere a log that was never sent
+    std::vector<QsoLine> qsos;  // in log order
+};
+
+// A line of a submitted log: the log's index in the check's input and the line's index in its qsos.
+struct QsoRef {
+    int log = -1;
+    int qso = -1;
+    bool Found() const { return log >= 0; }
+};
