@@ -42,6 +42,7 @@ while IFS='|' read -r arguments expected_rc message; do
     [ "$rc" = "$expected_rc" ] || fail "$what: exit code $rc, expected $expected_rc: $(cat err.txt)"
     grep -qF -- "$message" err.txt || fail "$what: no message [$message]: $(cat err.txt)"
 done <<'EOF'
+|2|usage: score-log LOG
 logs/missing.log|1|logs/missing.log: cannot read the log
 logs/mine.log --no-such-option|2|
 logs/mine.log --sheet logs/mine.log|2|score-log: --sheet logs/mine.log names the log itself
