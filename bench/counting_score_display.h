@@ -5,17 +5,12 @@
 
 #include "contest/exchange_layout.h"
 #include "host/score_display.h"
+#include "tests/support/counting_unknown.h"
 
 #include <cstdint>
 
-class CountingScoreDisplay final : public IScoreDisplay {
+class CountingScoreDisplay final : public CountingUnknown<IScoreDisplay> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override { return --references; }
     HRESULT STDMETHODCALLTYPE DisplaySlot3() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE DisplaySlot4() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE AddToBandRow(std::int32_t bucket, std::int32_t count,
@@ -45,7 +40,6 @@ public:
         return total;
     }
 
-    ULONG references = 1;  // the benchmark's own
     std::int32_t rows[kBucketCount][2] = {};
     std::int32_t score = 0;
     long bandRowCalls = 0, scoreCalls = 0, titleCalls = 0;

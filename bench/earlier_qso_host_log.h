@@ -4,8 +4,9 @@
 // costs the same small, fixed time for every contest it serves.
 #pragma once
 
-#include "host/host_log.h"
 #include "tests/fakes/test_qso.h"
+#include "tests/support/counting_unknown.h"
+#include "tests/support/unused_host_log_slots.h"
 
 #include <cstdint>
 #include <map>
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class EarlierQsoHostLog final : public IHostLog {
+class EarlierQsoHostLog final : public CountingUnknown<UnusedHostLogSlots> {
 public:
     static constexpr std::uint8_t kNone = 0xFF;
 
@@ -36,25 +37,12 @@ public:
         }
     }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE HostSlot3() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot4() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot5() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetQso(std::uint32_t index, QsoRecord** record) override {
         const std::uint32_t row = index & 0xFFFF;
         if (row >= qsos_.size()) return E_INVALIDARG;
         *record = qsos_[row]->record();
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE HostSlot7() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot8() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot9() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot10() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE FindCallOnBand(QsoRecord* qso, std::int32_t band, std::int32_t,
                                              std::int32_t* index) override {
         if (qso->hostFields[0] == kNone || band != qso->hostFields[0]) return S_FALSE;

@@ -4,7 +4,7 @@
 #include "hostsim/multdisp/display_window.h"
 #include "hostsim/multdisp/server_state.h"
 
-DisplayManager::DisplayManager() : ComObject(0) { ++liveObjects; }
+DisplayManager::DisplayManager() : SingleInterfaceObject(0) { ++liveObjects; }
 
 DisplayManager::~DisplayManager() {
     if (shown != nullptr) shown->Release();

@@ -3,11 +3,11 @@
 
 #include "host/guids.h"
 #include "host/mult_display_interfaces.h"
-#include "hostsim/multdisp/com_object.h"
+#include "platform/com_object.h"
 
 class DisplayWindow;
 
-class DisplayManager final : public ComObject<IMultDisplayManager, IID_IMultDisplayManager> {
+class DisplayManager final : public SingleInterfaceObject<IMultDisplayManager, IID_IMultDisplayManager> {
 public:
     DisplayManager();  // count 0: the creator takes the first reference
 

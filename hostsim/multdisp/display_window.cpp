@@ -57,7 +57,7 @@ DisplayWindow* DisplayWindow::Create() {
 
 void DisplayWindow::UnregisterWindowClass() { UnregisterClassA(kFrameClass, serverInstance); }
 
-DisplayWindow::DisplayWindow() : ComObject(1) { ++liveObjects; }
+DisplayWindow::DisplayWindow() : SingleInterfaceObject(1) { ++liveObjects; }
 
 DisplayWindow::~DisplayWindow() {
     if (source != nullptr) source->Release();

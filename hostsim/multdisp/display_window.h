@@ -5,10 +5,10 @@
 
 #include "host/guids.h"
 #include "host/mult_display_interfaces.h"
-#include "hostsim/multdisp/com_object.h"
+#include "platform/com_object.h"
 
 // Released to 0, it releases the source, destroys the window and is deleted.
-class DisplayWindow final : public ComObject<IMultDisplayWindow, IID_IMultDisplayWindow> {
+class DisplayWindow final : public SingleInterfaceObject<IMultDisplayWindow, IID_IMultDisplayWindow> {
 public:
     // A window object with one reference, its window made but hidden; NULL when that fails.
     static DisplayWindow* Create();

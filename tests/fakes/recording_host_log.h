@@ -2,13 +2,14 @@
 // GetQso hands out the records the test put at an index, and every call is kept in order.
 #pragma once
 
-#include "host/host_log.h"
+#include "tests/support/counting_unknown.h"
+#include "tests/support/unused_host_log_slots.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-class RecordingHostLog final : public IHostLog {
+class RecordingHostLog final : public CountingUnknown<UnusedHostLogSlots> {
 public:
     struct BandAnswer {
         HRESULT result = S_FALSE;
@@ -20,20 +21,11 @@ public:
         *ppv = nullptr;
         return record("QueryInterface", E_NOINTERFACE);
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override { return --references; }
-    HRESULT STDMETHODCALLTYPE HostSlot3() override { return record("slot3", E_NOTIMPL); }
-    HRESULT STDMETHODCALLTYPE HostSlot4() override { return record("slot4", E_NOTIMPL); }
-    HRESULT STDMETHODCALLTYPE HostSlot5() override { return record("slot5", E_NOTIMPL); }
     HRESULT STDMETHODCALLTYPE GetQso(std::uint32_t index, QsoRecord** found) override {
         const auto record = records.find(index);
         if (record != records.end()) *found = record->second;  // otherwise *found is not touched
         return this->record("GetQso(" + std::to_string(index) + ")", record != records.end() ? S_OK : E_FAIL);
     }
-    HRESULT STDMETHODCALLTYPE HostSlot7() override { return record("slot7", E_NOTIMPL); }
-    HRESULT STDMETHODCALLTYPE HostSlot8() override { return record("slot8", E_NOTIMPL); }
-    HRESULT STDMETHODCALLTYPE HostSlot9() override { return record("slot9", E_NOTIMPL); }
-    HRESULT STDMETHODCALLTYPE HostSlot10() override { return record("slot10", E_NOTIMPL); }
     HRESULT STDMETHODCALLTYPE FindCallOnBand(QsoRecord* qso, std::int32_t band, std::int32_t reserved,
                                              std::int32_t* index) override {
         searchedQsos.push_back(qso);
@@ -57,9 +49,9 @@ public:
     std::map<std::uint32_t, QsoRecord*> records;
     std::vector<std::string> calls;
     std::vector<QsoRecord*> searchedQsos;  // the qso argument of every FindCallOnBand
-    ULONG references = 1;                  // the test's own
 
 private:
+    HRESULT UnusedSlot(const char* slot) override { return record(slot, E_NOTIMPL); }
     HRESULT record(std::string call, HRESULT result) {
         calls.push_back(std::move(call));
         return result;

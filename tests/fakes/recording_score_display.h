@@ -2,18 +2,13 @@
 #pragma once
 
 #include "host/score_display.h"
+#include "tests/support/counting_unknown.h"
 
 #include <string>
 #include <vector>
 
-class RecordingScoreDisplay final : public IScoreDisplay {
+class RecordingScoreDisplay final : public CountingUnknown<IScoreDisplay> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override { return --references; }
     HRESULT STDMETHODCALLTYPE DisplaySlot3() override { return record("slot3"); }
     HRESULT STDMETHODCALLTYPE DisplaySlot4() override { return record("slot4"); }
     HRESULT STDMETHODCALLTYPE AddToBandRow(std::int32_t bucket, std::int32_t count,
@@ -36,7 +31,6 @@ public:
         return taken;
     }
 
-    ULONG references = 1;  // the test's own
     std::vector<std::string> calls;
 
 private:

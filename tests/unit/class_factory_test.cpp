@@ -6,8 +6,8 @@
 #include "module/exports.h"
 #include "module/module_state.h"
 #include "platform/object_allocation.h"
-#include "tests/fakes/counting_unknown.h"
 #include "tests/fakes/fake_karvcore.h"
+#include "tests/support/counting_unknown.h"
 #include "tests/support/hresult.h"
 #include "tests/support/vtable_call.h"
 
@@ -225,7 +225,7 @@ TEST_F(ClassFactory, AggregationIsRefusedAndCreatesNothing) {
                 {"IUnknown", &IID_IUnknown, CLASS_E_NOAGGREGATION}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        CountingUnknown outer;
+        CountingUnknown<> outer;
         const long allocations = allocationSeam.allocations;
         void* ppv = &ppv;
         EXPECT_HR(row.expected, CreateInstance(&outer, *row.iid, &ppv));

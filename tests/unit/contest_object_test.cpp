@@ -6,11 +6,12 @@
 #include "host/guids.h"
 #include "module/class_factory.h"
 #include "station/contest_persistence.h"
-#include "tests/fakes/counting_unknown.h"
 #include "tests/fakes/fake_karvcore.h"
 #include "tests/fakes/recording_score_display.h"
 #include "tests/fakes/test_qso.h"
+#include "tests/support/counting_unknown.h"
 #include "tests/support/hresult.h"
+#include "tests/support/unused_host_log_slots.h"
 #include "tests/support/vtable_call.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ int destroyedCount = 0;
 void CountDestroyed() { ++destroyedCount; }
 
 // The object keeps the host's log without a reference: any count change on it is a fault.
-class UntouchableHostLog final : public IHostLog {
+class UntouchableHostLog final : public UnusedHostLogSlots {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
         ADD_FAILURE() << "QueryInterface on the host log";
@@ -44,14 +45,7 @@ public:
         ADD_FAILURE() << "Release on the host log";
         return 0;
     }
-    HRESULT STDMETHODCALLTYPE HostSlot3() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot4() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot5() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetQso(std::uint32_t, QsoRecord**) override { return E_FAIL; }
-    HRESULT STDMETHODCALLTYPE HostSlot7() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot8() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot9() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot10() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE FindCallOnBand(QsoRecord*, std::int32_t, std::int32_t, std::int32_t*) override {
         return S_FALSE;
     }
@@ -412,20 +406,16 @@ TEST_F(ContestObject, AttachHostWithoutAScoreDisplayLeavesNoneAndSucceeds) {
 }
 
 // Logs its reference changes into a log shared with another display, so the order shows.
-class OrderedDisplay final : public IScoreDisplay {
+class OrderedDisplay final : public CountingUnknown<IScoreDisplay> {
 public:
     OrderedDisplay(const char* name, Calls& log) : name(name), log(log) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
     ULONG STDMETHODCALLTYPE AddRef() override {
         log.push_back(name + " AddRef");
-        return ++references;
+        return CountingUnknown::AddRef();
     }
     ULONG STDMETHODCALLTYPE Release() override {
         log.push_back(name + " Release");
-        return --references;
+        return CountingUnknown::Release();
     }
     HRESULT STDMETHODCALLTYPE DisplaySlot3() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE DisplaySlot4() override { return S_OK; }
@@ -436,7 +426,6 @@ public:
 
     const std::string name;
     Calls& log;
-    ULONG references = 1;  // the test's own
 };
 
 TEST_F(ContestObject, SecondAttachHostFetchesTheNewDisplayBeforeReleasingTheOld) {
@@ -467,7 +456,7 @@ TEST_F(ContestObject, SecondAttachHostFetchesTheNewDisplayBeforeReleasingTheOld)
 // ---- Aggregation at construction ----
 
 TEST_F(ContestObject, AnOuterUnknownAnswersIUnknownAndIsNeverReleased) {
-    CountingUnknown outer;
+    CountingUnknown<> outer;
     ContestModule* inner = CreateContestObject(kContestClassIndex, &outer, CountDestroyed);
     ASSERT_NE(inner, nullptr);
     inner->AddRef();

@@ -8,11 +8,7 @@ dll="$1/torvane.dll"
 objdump=i686-w64-mingw32-objdump
 windres=i686-w64-mingw32-windres
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/support/script_checks.sh"
 
 headers=$($objdump -p "$dll") || { echo "FAIL: cannot read $dll" >&2; exit 1; }
 

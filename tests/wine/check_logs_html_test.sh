@@ -5,21 +5,15 @@
 # tests/browser/check_pages.js (no console error, the chart drawn, the tables sorting) showing the
 # generator's figures. The screenshots stay in build/win32/artifacts/browser/check-logs/.
 #   check_logs_html_test.sh BIN_DIR   (inside cmake/wine-session.sh)
-set -uo pipefail
-: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-bin=$(cd "$1" && pwd)
-work="$bin/check_logs_html_test"
+source "$(dirname "$0")/support/wine_script.sh"
+enter_work_folder check_logs_html_test
 shots=$(dirname "$bin")/artifacts/browser/check-logs
-rm -rf "$work" "$shots" && mkdir -p "$work" && cd "$work" || exit 1
+rm -rf "$shots"
 command -v node >/dev/null || { echo "FAIL: node is missing: the browser test needs Node.js 20" >&2; exit 1; }
 
 /usr/bin/python3 "$root/examples/make_contest.py" --out contest >make_contest.out || exit 1
-# regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
-(cd "$bin" && wine regsvr32 /s torvane.dll) || { echo "FAIL: regsvr32 torvane.dll" >&2; exit 1; }
-wine "$bin/check-logs.exe" contest/logs --out out >check.out 2>check.err
-rc=$?
+register_module
+run check check-logs contest/logs --out out
 if [ "$rc" != 0 ] || [ ! -f out/results.html ]; then
     echo "FAIL: check-logs contest/logs --out out: exit code $rc" >&2
     cat check.out check.err >&2
@@ -53,7 +47,7 @@ PYTHON
 
 node "$root/tests/browser/check_pages.js" out "$shots" >browser.out 2>&1 || {
     cat browser.out >&2
-    echo "FAIL: check-logs' pages, in $work/out" >&2
+    echo "FAIL: check-logs' pages, in $out/out" >&2
     exit 1
 }
 tail -1 browser.out

@@ -6,26 +6,11 @@
 # the logs left out and why; a second check into the same folder, one with --no-html and one that
 # cannot write a file; the wrong command lines and the unregistered module.
 #   check_logs_test.sh BIN_DIR   (inside cmake/wine-session.sh)
-set -uo pipefail
-: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-bin=$(cd "$1" && pwd)
-out="$bin/check_logs_test"
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+source "$(dirname "$0")/support/wine_script.sh"
+enter_work_folder check_logs_test
 
-source "$here/support/script_checks.sh"
-# check NAME ARGS...: runs check-logs with stdout in NAME.out, stderr in NAME.err; sets rc.
-check() {
-    local name=$1
-    shift
-    wine "$bin/check-logs.exe" "$@" >"$name.out.crlf" 2>"$name.err.crlf"
-    rc=$?
-    tr -d '\r' <"$name.out.crlf" >"$name.out"
-    tr -d '\r' <"$name.err.crlf" >"$name.err"
-}
-# regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
-regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
+# check NAME ARGS...: runs check-logs with stdout in NAME.out, stderr in NAME.err (CRs dropped); sets rc.
+check() { run "$1" check-logs "${@:2}"; }
 # report_file OUTDIR CALL [EXTENSION]: the station's file, named as check-logs names it: each '/' a
 # '-', and a '_' before a name Windows keeps for a device.
 report_file() {

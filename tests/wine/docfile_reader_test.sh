@@ -3,10 +3,9 @@
 # write. Runs the docfile test program again with its files in a directory of their own, so it
 # never shares files with the ctest run of that program.
 #   docfile_reader_test.sh BIN_DIR   (inside cmake/wine-session.sh)
-set -euo pipefail
-: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
-here=$(cd "$(dirname "$0")" && pwd)
-cd "$1"
+source "$(dirname "$0")/support/wine_script.sh"
+set -e  # a failing test program ends the script too
+cd "$bin" || exit 1
 
 out=docfile_reader
 rm -rf "$out"

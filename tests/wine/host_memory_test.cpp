@@ -4,8 +4,10 @@
 // below names the operation and the layout, and ends the test program with a failure.
 #include "host/contest_interfaces.h"
 #include "host/guids.h"
+#include "tests/support/counting_unknown.h"
 #include "tests/support/host_bytes.h"
 #include "tests/support/hresult.h"
+#include "tests/support/unused_host_log_slots.h"
 #include "tests/wine/support/docfile.h"
 #include "tests/wine/support/torvane_dll.h"
 
@@ -54,26 +56,13 @@ LONG CALLBACK ReportAccessViolation(EXCEPTION_POINTERS* exception) {
 }
 
 // The host's log: one earlier QSO, found at index 0 on every band.
-class OneQsoLog final : public IHostLog {
+class OneQsoLog final : public CountingUnknown<UnusedHostLogSlots> {
 public:
     explicit OneQsoLog(QsoRecord* earlier) : earlier_(earlier) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE HostSlot3() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot4() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot5() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetQso(std::uint32_t index, QsoRecord** record) override {
         *record = index == 0 ? earlier_ : nullptr;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE HostSlot7() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot8() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot9() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE HostSlot10() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE FindCallOnBand(QsoRecord*, std::int32_t, std::int32_t, std::int32_t* index) override {
         *index = 0;
         return S_OK;

@@ -4,29 +4,14 @@
 # write is moved, replaced or deleted; every entry of LOGDIR is accounted for; every name is read
 # and written as itself, outside the ANSI code page too.
 #   hostile_inputs_test.sh BIN_DIR   (inside cmake/wine-session.sh)
-set -uo pipefail
-: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-bin=$(cd "$1" && pwd)
-out="$bin/hostile_inputs_test"
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-source "$here/support/script_checks.sh"
+source "$(dirname "$0")/support/wine_script.sh"
+enter_work_folder hostile_inputs_test
 
-(cd "$bin" && wine regsvr32 /s torvane.dll) || { echo "FAIL: regsvr32 torvane.dll" >&2; exit 1; }
+register_module
 /usr/bin/python3 "$root/examples/make_contest.py" --out contest --stations 24 >/dev/null || exit 1
 mapfile -t calls < <(tail -n +2 contest/expected/results.csv | cut -d, -f1 | grep -v / | head -5)
 logs=contest/logs
 
-# run NAME PROGRAM ARGS...: stdout in NAME.out, stderr in NAME.err (CRs dropped); sets rc.
-run() {
-    local name=$1 program=$2
-    shift 2
-    wine "$bin/$program.exe" "$@" >"$name.out.crlf" 2>"$name.err.crlf"
-    rc=$?
-    tr -d '\r' <"$name.out.crlf" >"$name.out"
-    tr -d '\r' <"$name.err.crlf" >"$name.err"
-}
 # What a tree holds, every file with its contents' sum and every link with where it leads. The lock
 # file a check takes in OUTDIR before it looks at what is there is no one's work and holds nothing.
 snapshot() {

@@ -6,16 +6,10 @@
 # left. Then two runs at once into the same outputs, in one Wine prefix and across two: the second
 # is refused while the first holds its outputs, and the first ends whole.
 #   output_sets_test.sh BIN_DIR   (inside cmake/wine-session.sh)
-set -uo pipefail
-: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-bin=$(cd "$1" && pwd)
-out="$bin/output_sets_test"
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-source "$here/support/script_checks.sh"
+source "$(dirname "$0")/support/wine_script.sh"
+enter_work_folder output_sets_test
 
-(cd "$bin" && wine regsvr32 /s torvane.dll) || { echo "FAIL: regsvr32 torvane.dll" >&2; exit 1; }
+register_module
 /usr/bin/python3 "$root/examples/make_contest.py" --out contest --stations 24 >/dev/null || exit 1
 mkdir -p logsA logsB nothing
 # Logs that take part: the best five of the generated contest.
@@ -24,15 +18,6 @@ cp "contest/logs/${logs[0]}.log" "contest/logs/${logs[1]}.log" "contest/logs/${l
 cp "contest/logs/${logs[3]}.log" "contest/logs/${logs[4]}.log" logsB/
 echo "a file beside the logs" >nothing/README  # a folder with no log in it: a check that writes nothing
 
-# run NAME PROGRAM ARGS...: stdout in NAME.out, stderr in NAME.err (CRs dropped); sets rc.
-run() {
-    local name=$1 program=$2
-    shift 2
-    wine "$bin/$program.exe" "$@" >"$name.out.crlf" 2>"$name.err.crlf"
-    rc=$?
-    tr -d '\r' <"$name.out.crlf" >"$name.out"
-    tr -d '\r' <"$name.err.crlf" >"$name.err"
-}
 temporaries() { find "$1" -maxdepth 1 \( -name '*.~*' -o -name '.check-logs.journal' \) -printf '%f '; }
 
 # --- check-logs ------------------------------------------------------------------------------
@@ -155,7 +140,7 @@ grep -qF "shared: OUTDIR is in use by another check" second.err || fail "no 'in 
 # Another Wine prefix has a server of its own, which knows nothing of the first one's handles.
 other_prefix="$out/other-prefix"
 WINEPREFIX=$other_prefix wine wineboot --init >/dev/null 2>&1
-(cd "$bin" && WINEPREFIX=$other_prefix wine regsvr32 /s torvane.dll) || fail "regsvr32 in the other prefix"
+WINEPREFIX=$other_prefix regsvr32 || fail "regsvr32 in the other prefix"
 WINEPREFIX=$other_prefix run across check-logs logsA --out shared
 expect_rc "a check into the same OUTDIR from another Wine prefix" 1 "$rc"
 grep -qF "OUTDIR is in use by another check" across.err || fail "no 'in use' message across prefixes: $(cat across.err)"

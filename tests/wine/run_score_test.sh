@@ -3,17 +3,13 @@
 # that folder (or absolute); score-log's exit code comes back as ./run's; Unix line ends; and the
 # options that wait for a person at a window refused at once when there is no display.
 #   run_score_test.sh BIN_DIR   (inside cmake/wine-session.sh; ./run score makes its own session)
-set -uo pipefail
-: "${WINEPREFIX:?run inside cmake/wine-session.sh}"
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/support/wine_script.sh"
 elsewhere=$(mktemp -d /tmp/run-score-test.XXXXXX) || exit 1
 trap 'rm -rf "$elsewhere"' EXIT
 cd "$elsewhere" || exit 1
 mkdir logs sheets
 cp "$root/examples/sample.log" logs/mine.log
 
-source "$here/support/script_checks.sh"
 # run_score WHAT ARGS...: ./run score ARGS with stdout in out.txt, stderr in err.txt; sets rc.
 # A run that hangs is cut off, and fails.
 run_score() {
@@ -46,6 +42,7 @@ while IFS='|' read -r arguments expected_rc message; do
     [ "$rc" = "$expected_rc" ] || fail "$what: exit code $rc, expected $expected_rc: $(cat err.txt)"
     grep -qF -- "$message" err.txt || fail "$what: no message [$message]: $(cat err.txt)"
 done <<'EOF'
+|2|usage: score-log LOG
 logs/missing.log|1|logs/missing.log: cannot read the log
 logs/mine.log --no-such-option|2|
 logs/mine.log --sheet logs/mine.log|2|score-log: --sheet logs/mine.log names the log itself

@@ -5,19 +5,15 @@
 # holds (the generator's results, worked out from the contest rules alone). The screenshot stays
 # in build/win32/artifacts/browser/.
 #   score_log_html_test.sh BIN_DIR   (inside cmake/wine-session.sh)
-set -uo pipefail
-: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-bin=$(cd "$1" && pwd)
-out="$bin/score_log_html_test"
+source "$(dirname "$0")/support/wine_script.sh"
+enter_work_folder score_log_html_test
+mkdir pages || exit 1
 shots=$(dirname "$bin")/artifacts/browser
-rm -rf "$out" && mkdir -p "$out/pages" && cd "$out" || exit 1
+rm -rf "$shots"
 cp "$root/examples/sample.log" "$root/examples/sample.expected" .
 command -v node >/dev/null || { echo "FAIL: node is missing: the browser test needs Node.js 20" >&2; exit 1; }
 
-# regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
-(cd "$bin" && wine regsvr32 /s torvane.dll) || { echo "FAIL: regsvr32 torvane.dll" >&2; exit 1; }
+register_module
 wine "$bin/score-log.exe" sample.log --html pages/sample-report.html >sample.out 2>sample.err
 rc=$?
 if [ "$rc" != 0 ] || [ -s sample.err ] || ! grep -qxF "HTML report: pages/sample-report.html" sample.out; then

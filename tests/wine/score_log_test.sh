@@ -5,16 +5,10 @@
 # bad-input cases, and small logs made here: each problem a log can have, with the warning it
 # gives and the exit code, dupes scored to a score worked out by hand, every kind of line end.
 #   score_log_test.sh BIN_DIR   (inside cmake/wine-session.sh)
-set -uo pipefail
-: "${TORVANE_WINE_SESSION:?run Wine tests inside cmake/wine-session.sh (./run test does)}"
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-bin=$(cd "$1" && pwd)
-out="$bin/score_log_test"
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+source "$(dirname "$0")/support/wine_script.sh"
+enter_work_folder score_log_test
 cp "$root/examples/sample.log" "$root/examples/sample.expected" "$here"/score_log/*.log .
 
-source "$here/support/script_checks.sh"
 # score LOG ARGS...: runs score-log with stdout in LOG.out, stderr in LOG.err; sets rc. Both
 # must have Unix line ends. With file_limit=KB set, no file it writes may grow past KB kilobytes
 # (with_file_limit).
@@ -25,8 +19,6 @@ score() {
     rc=$?
     if grep -q $'\r' "$log.out" "$log.err"; then fail "score-log $log $*: a CR in its output"; fi
 }
-# regsvr32 finds the module's KARVCORE.dll in the current directory, as beside Karvel.
-regsvr32() { (cd "$bin" && wine regsvr32 /s "$@" torvane.dll); }
 expected() { sed -n "s/^$1 //p" sample.expected; }
 band_row() {  # band_row NAME QSOS DUPES POINTS NEW-MULTS: a row of the report's band table
     printf '%-11s %6ld %6ld %7ld %10ld' "$@"

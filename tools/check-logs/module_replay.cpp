@@ -2,8 +2,8 @@
 
 #include "hostsim/karvcore/karvcore_standin.h"
 #include "tools/host_side/band_row_display.h"
-#include "tools/host_side/host_log.h"
 #include "tools/host_side/host_score.h"
+#include "tools/host_side/memory_host_log.h"
 #include "tools/host_side/system_message.h"
 
 ModuleReplay::~ModuleReplay() { KarvcoreSetScoreDisplay(nullptr); }

@@ -7,8 +7,8 @@
 
 #include "host/contest_interfaces.h"
 #include "tools/host_side/cabrillo_reader.h"
-#include "tools/host_side/host_log.h"
 #include "tools/host_side/hosted_module.h"
+#include "tools/host_side/memory_host_log.h"
 #include "tools/host_side/replay_result.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "host/contest_interfaces.h"
 #include "tools/host_side/cabrillo_reader.h"
-#include "tools/host_side/host_log.h"
+#include "tools/host_side/memory_host_log.h"
 
 #include <deque>
 #include <string>

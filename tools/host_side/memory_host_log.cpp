@@ -1,4 +1,4 @@
-#include "tools/host_side/host_log.h"
+#include "tools/host_side/memory_host_log.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tools/host_side/operator_setup.h"
+#include "tools/host_side/operator_state_setup.h"
 
 #include "host/guids.h"
 #include "tools/host_side/com_ptr.h"
