@@ -18,7 +18,7 @@ TEST(ContestTag, SpellingsTakenAndRefused) {
         {"DRAVIK-TORVAN", false},     {"XDRAVIK-TORVANE", false},   {"", false},
         {"DRAVIK-", false},           {"DRAVIK\tTORVANE", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsThisContest(c.value), c.ours) << '"' << c.value << '"';
+    for (const auto& c : cases) EXPECT_EQ(NamesContest(c.value, "DRAVIK-TORVANE"), c.ours) << '"' << c.value << '"';
 }
 
 }  // namespace

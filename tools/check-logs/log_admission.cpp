@@ -1,4 +1,6 @@
 #include "tools/check-logs/log_admission.h"
+
+#include "tools/host_side/contest_tag.h"
 #include "tools/host_side/message_text.h"
 
 #include <map>
@@ -31,7 +33,7 @@ void RejectUnusable(ContestEntry& entry, const std::string& contestTag) {
     } else if (entry.log.contest.empty()) {
         Reject(entry, Rejection::kOtherContest,
                "the log has no CONTEST: line; this check takes " + contestTag + " logs");
-    } else if (entry.log.contest != contestTag) {
+    } else if (!NamesContest(entry.log.contest, contestTag)) {
         Reject(entry, Rejection::kOtherContest,
                "the log is for another contest: CONTEST: " + ShortField(entry.log.contest) + " (line " +
                    std::to_string(entry.log.contestLine) + "), this check takes " + contestTag + " logs");

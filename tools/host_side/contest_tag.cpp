@@ -2,12 +2,18 @@
 
 #include "tools/host_side/ascii_text.h"
 
-bool IsThisContest(std::string_view contestValue) {
-    constexpr std::string_view kFirst = "DRAVIK", kSecond = "TORVANE";
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+bool NamesContest(std::string_view contestValue, std::string_view tag) {
     const std::string_view value = TrimBlanks(contestValue);
-    if (value.size() != kFirst.size() + 1 + kSecond.size()) return false;
-    const char joint = value[kFirst.size()];
-    return EqualsIgnoringAsciiCase(value.substr(0, kFirst.size()), kFirst) &&
-           (joint == '-' || joint == ' ' || joint == '_') &&
-           EqualsIgnoringAsciiCase(value.substr(kFirst.size() + 1), kSecond);
+    if (value.size() != tag.size()) return false;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        const char c = value[i];
+        if (tag[i] == '-' ? c != '-' && c != ' ' && c != '_' : Upper(c) != Upper(tag[i])) return false;
+    }
+    return true;
 }

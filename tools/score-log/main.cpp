@@ -4,6 +4,7 @@
 #include "hostsim/karvcore/karvcore_standin.h"
 #include "tools/host_side/band_row_display.h"
 #include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/contest_tag.h"
 #include "tools/host_side/host_score.h"
 #include "tools/host_side/hosted_module.h"
 #include "tools/host_side/log_file.h"
@@ -60,7 +61,7 @@ bool ReadLog(const Options& options, CabrilloLog& log) {
 // A log of another contest is not scored by this module.
 bool IsThisContest(const Options& options, const CabrilloLog& log, const HostedModule& module) {
     const std::string contestTag = CabrilloContestName(module.DisplayName());
-    if (log.contest.empty() || log.contest == contestTag) return true;
+    if (log.contest.empty() || NamesContest(log.contest, contestTag)) return true;
     std::fprintf(stderr, "%s:%d: CONTEST is %s; this module scores %s\n", options.logPath.c_str(), log.contestLine,
                  ShortField(log.contest).c_str(), contestTag.c_str());
     return false;
