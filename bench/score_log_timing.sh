@@ -84,6 +84,32 @@ if [ "${in_session:-}" = 1 ]; then
 fi
 in_session=1 cmake/wine-session.sh "$work/wineprefix" bash "$root/bench/score_log_timing.sh" --runs "$runs" "${programs[@]}" || exit
 
+# ./run score as an operator waits for it, from the shell: Wine's start and end included, each run
+# from a Wine server that has ended (the one of the run before waited for, untimed). Once with the
+# state file in place, once the first run of a log, whose setup dialog score-log fills in. With
+# --before COMMIT, that commit's ./run beside this tree's, in the same hyperfine run.
+runs_of=("now=$root/run")
+[ -n "$before_commit" ] && runs_of=("before=$root/$source/run" "${runs_of[@]}")
+score_cases=()
+for entry in "${runs_of[@]}"; do
+    name=${entry%%=*} run=${entry#*=}
+    prefix=$(dirname "$run")/build/score-wineprefix
+    state=$root/$work/run-score-$name.stg
+    "$run" score examples/sample.log --state "$state" >/dev/null || { echo "score_log_timing: $run score failed" >&2; exit 1; }
+    ended="bash -c 'source $root/cmake/wine-env.sh $prefix && wineserver -w'"
+    score_cases+=(--prepare "$ended" -n "$name|./run score, state file in place" "$run score examples/sample.log --state $state")
+    score_cases+=(--prepare "rm -f $state.first; $ended" -n "$name|./run score, first run (setup dialog filled in)"
+        "$run score examples/sample.log --state $state.first")
+done
+hyperfine --style basic --runs "$runs" --export-json "$work/run-score.json" "${score_cases[@]}" \
+    >"$work/run-score.txt" 2>&1 || { cat "$work/run-score.txt" >&2; exit 1; }
+/usr/bin/python3 - "$work/run-score.json" <<'REPORT'
+import json, sys
+for result in json.load(open(sys.argv[1]))["results"]:
+    print("%s: median %.3f s (%.3f to %.3f s)" % (result["command"].replace("|", ", "), result["median"],
+                                                   min(result["times"]), max(result["times"])))
+REPORT
+
 # Medians in seconds, one row a case and one column a program; then the ratios the goals are about.
 /usr/bin/python3 - "$work/timing.json" <<'REPORT'
 import json, sys

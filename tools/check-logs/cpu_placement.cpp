@@ -4,18 +4,34 @@
 
 namespace {
 
-DWORD_PTR computeCpus = 0;  // every CPU but those of the file work; 0: no such choice was made
+DWORD_PTR computeCpus = 0;  // the process's CPUs but the file work's; 0: no such choice was made
+
+DWORD_PTR HighestCpu(DWORD_PTR cpus) {
+    DWORD_PTR highest = 0;
+    for (DWORD_PTR cpu = 1; cpu != 0 && cpu <= cpus; cpu <<= 1)
+        if (cpus & cpu) highest = cpu;
+    return highest;
+}
+
+unsigned CountOf(DWORD_PTR cpus) {
+    unsigned count = 0;
+    for (; cpus != 0; cpus &= cpus - 1) ++count;
+    return count;
+}
 
 }  // namespace
 
 void KeepThisThreadOnStartCpus() {
-    DWORD_PTR started = 0, every = 0;
-    if (!GetProcessAffinityMask(GetCurrentProcess(), &started, &every) || started == every) return;
-    // The process's mask first, which resets its threads' masks; then this thread's own.
-    if (SetProcessAffinityMask(GetCurrentProcess(), every) && SetThreadAffinityMask(GetCurrentThread(), started))
-        computeCpus = every & ~started;
+    DWORD_PTR allowed = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &allowed, &system)) return;
+    // The process's own mask is the limit: a thread's mask is set within it, never widened.
+    const DWORD_PTR fileCpu = HighestCpu(allowed);
+    if (fileCpu == allowed) return;
+    if (SetThreadAffinityMask(GetCurrentThread(), fileCpu) != 0) computeCpus = allowed & ~fileCpu;
 }
 
 void KeepThisThreadOffFileCpus() {
     if (computeCpus != 0) SetThreadAffinityMask(GetCurrentThread(), computeCpus);
 }
+
+unsigned ComputeCpuCount() { return computeCpus != 0 ? CountOf(computeCpus) : 1; }

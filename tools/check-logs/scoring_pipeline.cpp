@@ -53,15 +53,17 @@ public:
     }
 
     ScoredContest Run(OutputFolder& folder) {
-        // A log's verdicts take longer than its replay: half the cores keep ahead of the replay.
+        // A log's verdicts take longer than its replay: two threads keep ahead of the replay and of
+        // the writing, which sets the pace (more only waited, and burnt CPU time doing it).
         std::vector<std::thread> threads;
-        for (unsigned t = 0; t < std::max(2u, ComputeThreads() / 2); ++t) threads.emplace_back([this] { Judge(); });
+        for (unsigned t = 0; t < std::min(2u, ComputeCpuCount()); ++t) threads.emplace_back([this] { Judge(); });
         threads.emplace_back([this] { Replay(); });
-        // The cores beside this thread and the replay's; two at least, so that composing keeps up
-        // on a small machine.
-        for (unsigned t = 0; t < std::max(4u, ComputeThreads()) - 2; ++t) threads.emplace_back([this] { Compose(); });
+        // As many composers as the writing can take: two keep a log's report and page ready before
+        // the writer asks for them (bench/README.md).
+        for (unsigned t = 0; t < 2; ++t) threads.emplace_back([this] { Compose(); });
         Write(folder);
         stop_.store(true);
+        NotifyStages();
         for (std::thread& thread : threads) thread.join();
         if (!replayError_.empty()) {
             result_.failure = ScoredContest::Failure::kModule;
@@ -93,6 +95,7 @@ private:
         for (std::size_t k = nextToJudge_++; k < count_ && !stop_.load() && !replayEnded_.load(); k = nextToJudge_++) {
             contest_.verdicts[taking_[k]] = check_.Verdicts(taking_[k]);
             judged_.Set(k);
+            NotifyStages();
         }
     }
 
@@ -115,12 +118,14 @@ private:
                             break;
                         }
                         scoredLogs_.store(k + 1, std::memory_order_release);
+                        NotifyStages();
                     }
             }
             CoUninitialize();
         }
         result_.replaySeconds = SecondsSince(start);
         replayEnded_.store(true, std::memory_order_release);
+        NotifyStages();
     }
 
     void Compose() {
@@ -135,6 +140,7 @@ private:
                 files_[k].page = html::CallPageHtml(resultsPage_, entry);
             }
             composed_.Set(k);
+            NotifyStages();
             if (++composedLogs_ == count_ && pages_) {
                 const Clock::time_point start = Clock::now();
                 result_.resultsPage = html::ResultsPageHtml(resultsPage_);
