@@ -33,6 +33,7 @@ struct Scored {
             const auto [multipliers, score] = i < totals.size() ? totals[i] : std::pair<long, long long>{0, 0};
             replay.counted.push_back({&log.qsos[i], i % 3, multipliers, score});
         }
+        report.log = &log;
         report.replay = &replay;
         report.contestName = "Dravik Torvane";
         report.callSign = "K9TOR";
@@ -203,10 +204,6 @@ TEST(ScoreLogHtmlReport, ClaimAgainstTheModulesScore) {
         SCOPED_TRACE(c.header);
         Scored scored(kHeader + c.header + QsoLine("2026-12-16", "1310", "W1ABC"));
         scored.report.score = 9;
-        scored.report.claimedScoreLine = scored.log.claimedScoreLine;
-        scored.report.claimedScoreText = scored.log.claimedScoreText;
-        scored.report.hasClaimedScore = scored.log.hasClaimedScore;
-        scored.report.claimedScore = scored.log.claimedScore;
         const html::ScoreLogPage page = ScoreLogPageOf(scored.report);
         EXPECT_EQ(page.score, 9);
         EXPECT_EQ(page.hasClaimedScore, c.hasClaim);
@@ -228,8 +225,7 @@ TEST(ScoreLogHtmlReport, CategoryFromTheLogsCategoryTags) {
     };
     for (const auto& [header, category] : cases) {
         SCOPED_TRACE(header);
-        Scored scored(kHeader + header + QsoLine("2026-12-16", "1310", "W1ABC"));
-        scored.report.categories = scored.log.categories;
+        const Scored scored(kHeader + header + QsoLine("2026-12-16", "1310", "W1ABC"));
         EXPECT_EQ(ScoreLogPageOf(scored.report).category, category);
     }
 }

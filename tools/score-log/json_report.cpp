@@ -8,9 +8,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;  // the fields in the order written, as a person reads them
 
-Json Lines(const std::vector<LogWarning>& warnings) {
+Json Lines(const std::vector<html::LogWarning>& warnings) {
     Json list = Json::array();
-    for (const LogWarning& warning : warnings) list.push_back({{"line", warning.line}, {"text", warning.text}});
+    for (const html::LogWarning& warning : warnings) list.push_back({{"line", warning.line}, {"text", warning.text}});
     return list;
 }
 
@@ -23,6 +23,7 @@ Json Lines(const std::vector<CabrilloProblem>& problems) {
 }  // namespace
 
 std::string JsonReport(const ScoreReport& report) {
+    const CabrilloLog& log = *report.log;
     const ReplayResult& replay = *report.replay;
     Json json;
     json["scored_by"] = "score-log " TORVANE_VERSION;
@@ -35,7 +36,7 @@ std::string JsonReport(const ScoreReport& report) {
     json["multipliers"] = report.multipliers;
     json["points"] = report.points;
     json["score"] = report.score;
-    json["claimed"] = report.hasClaimedScore ? Json(report.claimedScore) : Json(nullptr);
+    json["claimed"] = log.hasClaimedScore ? Json(log.claimedScore) : Json(nullptr);
 
     Json bands = Json::array();
     for (std::size_t row = 0; row + 1 < report.bands.size(); ++row) {
@@ -57,7 +58,7 @@ std::string JsonReport(const ScoreReport& report) {
     json["dupe_qsos"] = dupes;
     json["warnings"] = Lines(report.warnings);
     json["bad_lines"] = Lines(report.badLines);
-    json["x_qso_skipped"] = report.skippedXQsos;
+    json["x_qso_skipped"] = log.skippedXQsos;
 
     Json differences = Json::array();
     for (const FillInDifference& difference : replay.differences)

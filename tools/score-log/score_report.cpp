@@ -10,15 +10,16 @@ std::string BucketName(const ReplayResult& replay, std::size_t bucket) {
 }
 
 void PrintClaim(const ScoreReport& report, FILE* out) {
-    if (report.claimedScoreLine == 0) {
+    const CabrilloLog& log = *report.log;
+    if (log.claimedScoreLine == 0) {
         std::fprintf(out, "Claimed in the log: nothing (no CLAIMED-SCORE)\n");
-    } else if (!report.hasClaimedScore) {
-        std::fprintf(out, "Claimed in the log: '%s', not a whole number\n", report.claimedScoreText.c_str());
-    } else if (report.claimedScore == report.score) {
-        std::fprintf(out, "Claimed in the log: %lld, agrees\n", report.claimedScore);
+    } else if (!log.hasClaimedScore) {
+        std::fprintf(out, "Claimed in the log: '%s', not a whole number\n", log.claimedScoreText.c_str());
+    } else if (log.claimedScore == report.score) {
+        std::fprintf(out, "Claimed in the log: %lld, agrees\n", log.claimedScore);
     } else {
-        std::fprintf(out, "Claimed in the log: %lld, does NOT agree (off by %lld)\n", report.claimedScore,
-                     report.claimedScore - report.score);
+        std::fprintf(out, "Claimed in the log: %lld, does NOT agree (off by %lld)\n", log.claimedScore,
+                     log.claimedScore - report.score);
     }
 }
 
@@ -74,8 +75,8 @@ std::vector<BandRow> BandRows(const ReplayResult& replay, const std::vector<long
 }
 
 void PrintReport(const ScoreReport& report, FILE* out) {
-    const std::string station =
-        report.callSign + (report.operatorFullName.empty() ? "" : ", " + report.operatorFullName);
+    const std::string& fullName = report.log->name;
+    const std::string station = report.callSign + (fullName.empty() ? "" : ", " + fullName);
     std::fprintf(out, "%s score of %s (%s), %ld QSOs\n", report.contestName.c_str(), report.logPath.c_str(),
                  station.c_str(), report.bands.back().qsos);
     std::fprintf(out, "Operator %s %s: %s\n\n", report.operatorName.c_str(), report.operatorNumber.c_str(),
@@ -92,7 +93,7 @@ void PrintReport(const ScoreReport& report, FILE* out) {
     PrintDupes(report, out);
     PrintDifferences(report, out);
     std::fprintf(out, "Skipped lines: %zu bad (reported on stderr), %d X-QSO\n", report.badLines.size(),
-                 report.skippedXQsos);
+                 report.log->skippedXQsos);
 }
 
 void PrintWarnings(const ScoreReport& report, FILE* out) {
@@ -101,6 +102,6 @@ void PrintWarnings(const ScoreReport& report, FILE* out) {
         return;
     }
     std::fprintf(out, "\nWarnings: %zu\n", report.warnings.size());
-    for (const LogWarning& warning : report.warnings)
+    for (const html::LogWarning& warning : report.warnings)
         std::fprintf(out, "  %s:%d: %s\n", report.logPath.c_str(), warning.line, warning.text.c_str());
 }
