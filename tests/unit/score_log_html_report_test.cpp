@@ -37,7 +37,10 @@ struct Scored {
         report.replay = &replay;
         report.contestName = "Dravik Torvane";
         report.callSign = "K9TOR";
-        report.bands = {{"20M", 2, 1, 1, 1}, {"40M", 0, 0, 0, 0}, {"out-of-band", 1, 0, 0, 1}, {"Total", 3, 1, 1, 2}};
+        replay.qsos = {2, 0, 1};
+        replay.dupes = {1, 0, 0};
+        replay.points = {1, 0, 0};
+        report.bands = BandRows(replay, {1, 0, 1});
     }
 };
 
@@ -150,7 +153,11 @@ TEST(ScoreLogHtmlReport, BandRowsDupesAndFillIns) {
     scored.report.warnings = {{5, "CLAIMED-SCORE 6 does not agree with the score 9 (off by -3)"}};
     const html::ScoreLogPage page = ScoreLogPageOf(scored.report);
 
-    // The total row is the page's own sum, not a band.
+    // The report's total row sums the buckets; the page's is its own sum, not a band.
+    const html::BandRow& total = scored.report.bands.back();
+    EXPECT_EQ(std::vector<long>({total.qsos, total.dupes, total.points, total.multipliers}),
+              std::vector<long>({3, 1, 1, 2}));
+    EXPECT_EQ(total.band, "Total");
     ASSERT_EQ(page.bands.size(), 3u);
     const struct {
         const char* band;

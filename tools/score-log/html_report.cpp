@@ -62,14 +62,11 @@ html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
     page.bandNote = kBandNote;
     page.generator = kGenerator;
 
-    for (std::size_t row = 0; row + 1 < report.bands.size(); ++row) {  // the last row is the total
-        const BandRow& band = report.bands[row];
-        page.bands.push_back(
-            {band.name, band.qsos, band.points, band.newMultipliers, row < replay.bandNames.size(), band.dupes});
-    }
+    page.bands.assign(report.bands.begin(),
+                      report.bands.end() - 1);  // the last row is the total: the page sums its own
     page.warnings = report.warnings;
     for (const DupeQso& dupe : replay.dupeQsos)
-        page.dupes.push_back({dupe.line, dupe.call, report.bands[dupe.bucket].name, dupe.firstLine});
+        page.dupes.push_back({dupe.line, dupe.call, report.bands[dupe.bucket].band, dupe.firstLine});
     for (const FillInDifference& difference : replay.differences)
         page.fillInDifferences.push_back({difference.line, difference.call, difference.loggedName,
                                           difference.loggedNumber, difference.filledName, difference.filledNumber});

@@ -40,12 +40,12 @@ std::string JsonReport(const ScoreReport& report) {
 
     Json bands = Json::array();
     for (std::size_t row = 0; row + 1 < report.bands.size(); ++row) {
-        const BandRow& band = report.bands[row];
-        bands.push_back({{"name", band.name},
+        const html::BandRow& band = report.bands[row];
+        bands.push_back({{"name", band.band},
                          {"qsos", band.qsos},
                          {"dupes", band.dupes},
                          {"points", band.points},
-                         {"new_multipliers", band.newMultipliers}});
+                         {"new_multipliers", band.multipliers}});
     }
     json["bands"] = bands;
 
@@ -53,7 +53,7 @@ std::string JsonReport(const ScoreReport& report) {
     for (const DupeQso& dupe : replay.dupeQsos)
         dupes.push_back({{"line", dupe.line},
                          {"call", dupe.call},
-                         {"band", report.bands[dupe.bucket].name},
+                         {"band", report.bands[dupe.bucket].band},
                          {"first_line", dupe.firstLine}});
     json["dupe_qsos"] = dupes;
     json["warnings"] = Lines(report.warnings);

@@ -57,17 +57,23 @@ void PrintDifferences(const ScoreReport& report, FILE* out) {
 
 }  // namespace
 
-std::vector<BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers) {
-    std::vector<BandRow> rows;
-    BandRow total;
-    total.name = "Total";
+std::vector<html::BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers) {
+    std::vector<html::BandRow> rows;
+    html::BandRow total;
+    total.band = "Total";
+    total.contestBand = false;
     for (std::size_t bucket = 0; bucket < replay.qsos.size(); ++bucket) {
-        BandRow row{BucketName(replay, bucket), replay.qsos[bucket], replay.dupes[bucket], replay.points[bucket],
-                    bucket < newMultipliers.size() ? newMultipliers[bucket] : 0};
+        const bool contestBand = bucket < replay.bandNames.size();
+        const html::BandRow row{BucketName(replay, bucket),
+                                replay.qsos[bucket],
+                                replay.points[bucket],
+                                bucket < newMultipliers.size() ? newMultipliers[bucket] : 0,
+                                contestBand,
+                                replay.dupes[bucket]};
         total.qsos += row.qsos;
         total.dupes += row.dupes;
         total.points += row.points;
-        total.newMultipliers += row.newMultipliers;
+        total.multipliers += row.multipliers;
         rows.push_back(row);
     }
     rows.push_back(total);
@@ -83,8 +89,8 @@ void PrintReport(const ScoreReport& report, FILE* out) {
                  report.operatorHow.c_str());
 
     std::fprintf(out, kBandHeading, "Band", "QSOs", "Dupes", "Points", "New mults");
-    for (const BandRow& row : report.bands)
-        std::fprintf(out, kBandRow, row.name.c_str(), row.qsos, row.dupes, row.points, row.newMultipliers);
+    for (const html::BandRow& row : report.bands)
+        std::fprintf(out, kBandRow, row.band.c_str(), row.qsos, row.dupes, row.points, row.multipliers);
     std::fprintf(out, "New mults: the multipliers first worked on that band (a call counts once, on its first band)\n");
 
     std::fprintf(out, "\nTotals: %ld multipliers, %ld points\n", report.multipliers, report.points);
