@@ -1,5 +1,7 @@
 #include "tools/score-log/score_report.h"
 
+#include "resources/version.h"
+
 namespace {
 
 constexpr char kBandRow[] = "%-11s %6ld %6ld %7ld %10ld\n";
@@ -83,8 +85,8 @@ std::vector<html::BandRow> BandRows(const ReplayResult& replay, const std::vecto
 void PrintReport(const ScoreReport& report, FILE* out) {
     const std::string& fullName = report.log->name;
     const std::string station = report.callSign + (fullName.empty() ? "" : ", " + fullName);
-    std::fprintf(out, "%s score of %s (%s), %ld QSOs\n", report.contestName.c_str(), report.logPath.c_str(),
-                 station.c_str(), report.bands.back().qsos);
+    std::fprintf(out, "%s score of %s (%s), %ld QSOs (score-log " TORVANE_VERSION ")\n", report.contestName.c_str(),
+                 report.logPath.c_str(), station.c_str(), report.bands.back().qsos);
     std::fprintf(out, "Operator %s %s: %s\n\n", report.operatorName.c_str(), report.operatorNumber.c_str(),
                  report.operatorHow.c_str());
 
