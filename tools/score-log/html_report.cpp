@@ -62,8 +62,8 @@ html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
     page.bandNote = kBandNote;
     page.generator = kGenerator;
 
-    page.bands.assign(report.bands.begin(),
-                      report.bands.end() - 1);  // the last row is the total: the page sums its own
+    // The report's last row is the total: the page sums its own.
+    page.bands.assign(report.bands.begin(), report.bands.end() - 1);
     page.warnings = report.warnings;
     for (const DupeQso& dupe : replay.dupeQsos)
         page.dupes.push_back({dupe.line, dupe.call, report.bands[dupe.bucket].band, dupe.firstLine});
