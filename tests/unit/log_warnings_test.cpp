@@ -22,7 +22,7 @@ void ReadLog(const std::string& claim, CabrilloLog& log) {
 TEST(ScoreWarnings, PastTheModulesRangeAtTheLastQso) {
     CabrilloLog log;
     ReadLog("", log);
-    const std::vector<LogWarning> warnings =
+    const std::vector<html::LogWarning> warnings =
         CollectWarnings(log, ReplayResult(), 1000, 2500000000LL, -1794967296, ScoredOperator());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].line, 5);
@@ -43,7 +43,7 @@ TEST(ScoreWarnings, TheClaimIsComparedWithTheScoreShown) {
     for (const auto& c : cases) {
         CabrilloLog log;
         ReadLog(c.claim, log);
-        const std::vector<LogWarning> warnings =
+        const std::vector<html::LogWarning> warnings =
             CollectWarnings(log, ReplayResult(), 1000, 2500000000LL, -1794967296, ScoredOperator());
         EXPECT_EQ(warnings.size(), c.warnings) << c.claim;
         EXPECT_EQ(warnings.back().text, kWarning) << c.claim;
@@ -53,7 +53,7 @@ TEST(ScoreWarnings, TheClaimIsComparedWithTheScoreShown) {
 TEST(ScoreWarnings, AnUnreadableClaimIsCut) {
     CabrilloLog log;
     ReadLog("CLAIMED-SCORE: " + std::string(500, '9') + "X\n", log);
-    const std::vector<LogWarning> warnings = CollectWarnings(log, ReplayResult(), 1, 1, 1, ScoredOperator());
+    const std::vector<html::LogWarning> warnings = CollectWarnings(log, ReplayResult(), 1, 1, 1, ScoredOperator());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].text, "CLAIMED-SCORE '" + std::string(80, '9') + "...' cannot be read: not a whole number");
 }

@@ -33,10 +33,14 @@ struct Scored {
             const auto [multipliers, score] = i < totals.size() ? totals[i] : std::pair<long, long long>{0, 0};
             replay.counted.push_back({&log.qsos[i], i % 3, multipliers, score});
         }
+        report.log = &log;
         report.replay = &replay;
         report.contestName = "Dravik Torvane";
         report.callSign = "K9TOR";
-        report.bands = {{"20M", 2, 1, 1, 1}, {"40M", 0, 0, 0, 0}, {"out-of-band", 1, 0, 0, 1}, {"Total", 3, 1, 1, 2}};
+        replay.qsos = {2, 0, 1};
+        replay.dupes = {1, 0, 0};
+        replay.points = {1, 0, 0};
+        report.bands = BandRows(replay, {1, 0, 1});
     }
 };
 
@@ -149,7 +153,11 @@ TEST(ScoreLogHtmlReport, BandRowsDupesAndFillIns) {
     scored.report.warnings = {{5, "CLAIMED-SCORE 6 does not agree with the score 9 (off by -3)"}};
     const html::ScoreLogPage page = ScoreLogPageOf(scored.report);
 
-    // The total row is the page's own sum, not a band.
+    // The report's total row sums the buckets; the page's is its own sum, not a band.
+    const html::BandRow& total = scored.report.bands.back();
+    EXPECT_EQ(std::vector<long>({total.qsos, total.dupes, total.points, total.multipliers}),
+              std::vector<long>({3, 1, 1, 2}));
+    EXPECT_EQ(total.band, "Total");
     ASSERT_EQ(page.bands.size(), 3u);
     const struct {
         const char* band;
@@ -203,10 +211,6 @@ TEST(ScoreLogHtmlReport, ClaimAgainstTheModulesScore) {
         SCOPED_TRACE(c.header);
         Scored scored(kHeader + c.header + QsoLine("2026-12-16", "1310", "W1ABC"));
         scored.report.score = 9;
-        scored.report.claimedScoreLine = scored.log.claimedScoreLine;
-        scored.report.claimedScoreText = scored.log.claimedScoreText;
-        scored.report.hasClaimedScore = scored.log.hasClaimedScore;
-        scored.report.claimedScore = scored.log.claimedScore;
         const html::ScoreLogPage page = ScoreLogPageOf(scored.report);
         EXPECT_EQ(page.score, 9);
         EXPECT_EQ(page.hasClaimedScore, c.hasClaim);
@@ -228,8 +232,7 @@ TEST(ScoreLogHtmlReport, CategoryFromTheLogsCategoryTags) {
     };
     for (const auto& [header, category] : cases) {
         SCOPED_TRACE(header);
-        Scored scored(kHeader + header + QsoLine("2026-12-16", "1310", "W1ABC"));
-        scored.report.categories = scored.log.categories;
+        const Scored scored(kHeader + header + QsoLine("2026-12-16", "1310", "W1ABC"));
         EXPECT_EQ(ScoreLogPageOf(scored.report).category, category);
     }
 }

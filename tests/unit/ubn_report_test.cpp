@@ -3,6 +3,7 @@
 // The small contest here is much the one tests/wine/check_logs_test.sh checks through the module.
 #include "tools/check-logs/ubn_report.h"
 
+#include "resources/version.h"
 #include "tests/support/submitted_contest.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_F(UbnReport, ListHeadedByItsCountAndALegendOfEveryLetter) {
 TEST_F(UbnReport, OpensWithTheScoresAndEndsWithTheTotals) {
     const std::vector<std::string> report = Report(0);
     ASSERT_GE(report.size(), 2u);
-    EXPECT_EQ(report[0], "Dravik Torvane log check of K1A (K1A.log)");
+    EXPECT_EQ(report[0], "Dravik Torvane log check of K1A (K1A.log) (check-logs " TORVANE_VERSION ")");
     EXPECT_EQ(report[1], "Checked score: 6; claimed: 99");
     const std::vector<std::string> totals(report.end() - 10, report.end());
     EXPECT_EQ(totals, (std::vector<std::string>{
@@ -185,7 +186,7 @@ TEST(UbnReportOfAStrangersFile, TheFileNameQuotedWhereItWouldForgeALine) {
                                                  "QSO: 14025 CW 2026-12-16 13O1 K1A ANN 11 K2B BOB 1"})}},
                    contest);
     const std::vector<std::string> report = Lines(UbnReports(contest).Report(0));
-    EXPECT_EQ(report[0], "Dravik Torvane log check of K1A (\"a\\nb.log\")");
+    EXPECT_EQ(report[0], "Dravik Torvane log check of K1A (\"a\\nb.log\") (check-logs " TORVANE_VERSION ")");
     EXPECT_NE(std::find(report.begin(), report.end(), "  \"a\\nb.log\":5: bad QSO line: bad time '13O1' (hhmm)"),
               report.end())
         << ::testing::PrintToString(report);

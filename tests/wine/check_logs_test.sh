@@ -173,8 +173,8 @@ cmp -s small/out/results.csv small/results.want ||
     fail "small/out/results.csv (< check-logs, > by hand): $(diff small/out/results.csv small/results.want)"
 
 k1a=small/out/ubn/K1A.txt
+expect_line "$k1a" "Dravik Torvane log check of K1A (K1A.log) (check-logs $version)"
 while IFS= read -r line; do expect_line "$k1a" "$line"; done <<'EOF'
-Dravik Torvane log check of K1A (K1A.log)
 Checked score: 6; claimed: 99
 Lines skipped because they could not be read (2):
   K1A.log:13: bad QSO line: call sign 'W1ABCDEFGHIJKL' is longer than 13 characters

@@ -26,7 +26,7 @@ expect() {  # expect FILE TEXT: FILE holds TEXT as a whole line
 run_score "relative paths" logs/mine.log --sheet sheets/mine.txt --state mine.stg
 [ "$rc" = 0 ] || fail "$what: exit code $rc: $(cat err.txt)"
 sample_qsos=$(awk '$1 == "qsos" { print $2 }' "$root/examples/sample.expected")
-expect out.txt "Dravik Torvane score of logs/mine.log (K9TOR, Pat Vollmer), $sample_qsos QSOs"
+expect out.txt "Dravik Torvane score of logs/mine.log (K9TOR, Pat Vollmer), $sample_qsos QSOs (score-log $version)"
 expect out.txt "Log sheet: sheets/mine.txt, 31 pages"
 [ -s sheets/mine.txt ] && [ -s mine.stg ] || fail "$what: no sheets/mine.txt or mine.stg in $elsewhere"
 

@@ -1,5 +1,7 @@
 #include "tools/check-logs/ubn_report.h"
 
+#include "resources/version.h"
+
 #include "tools/check-logs/report_file_stem.h"
 #include "tools/host_side/append_formatted.h"
 #include "tools/host_side/host_score.h"
@@ -144,7 +146,8 @@ std::string UbnReports::Report(std::size_t index) const {
     std::string text;
     text.reserve(4096);
     const std::string fileName = QuotedFileName(entry.fileName);
-    AppendLine(text, "%s log check of %s (%s)", contest_.contestName.c_str(), entry.call.c_str(), fileName.c_str());
+    AppendLine(text, "%s log check of %s (%s) (check-logs " TORVANE_VERSION ")", contest_.contestName.c_str(),
+               entry.call.c_str(), fileName.c_str());
     text += "Checked score: " + std::to_string(entry.checked.score) + "; claimed: ";
     AppendClaim(text, entry.log);
     text += "\n";

@@ -3,6 +3,7 @@
 // band, the running score and multiplier count, and the rate over the contest's time.
 #pragma once
 
+#include "tools/html/log_warning.h"
 #include "tools/html/qso_timeline.h"
 
 #include <string>
@@ -15,11 +16,6 @@ struct BandRow {
     long qsos = 0, points = 0, multipliers = 0;
     bool contestBand = true;  // false for the row of QSOs on no band of the contest
     long dupes = 0;           // of the QSOs: they bring no point and no multiplier
-};
-
-struct LogWarning {
-    int line = 0;  // in the log file
-    std::string text;
 };
 
 struct DupeRow {

@@ -44,31 +44,29 @@ std::string CategoryText(const std::vector<CabrilloCategory>& categories) {
 }  // namespace
 
 html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
+    const CabrilloLog& log = *report.log;
     const ReplayResult& replay = *report.replay;
     html::ScoreLogPage page;
     page.contestName = report.contestName;
     page.logPath = report.logPath;
     page.station = report.callSign;
-    page.operatorName = report.operatorFullName;
-    page.category = CategoryText(report.categories);
+    page.operatorName = log.name;
+    page.category = CategoryText(log.categories);
     page.score = report.score;
-    page.hasClaimedScore = report.hasClaimedScore;
-    page.claimedScore = report.claimedScore;
-    page.claimAgrees = report.hasClaimedScore && report.claimedScore == report.score;
-    page.hasUnreadableClaim = report.claimedScoreLine != 0 && !report.hasClaimedScore;
-    page.unreadableClaim = report.claimedScoreText;
+    page.hasClaimedScore = log.hasClaimedScore;
+    page.claimedScore = log.claimedScore;
+    page.claimAgrees = log.hasClaimedScore && log.claimedScore == report.score;
+    page.hasUnreadableClaim = log.claimedScoreLine != 0 && !log.hasClaimedScore;
+    page.unreadableClaim = log.claimedScoreText;
     page.multiplierTitle = "New mults";
     page.bandNote = kBandNote;
     page.generator = kGenerator;
 
-    for (std::size_t row = 0; row + 1 < report.bands.size(); ++row) {  // the last row is the total
-        const BandRow& band = report.bands[row];
-        page.bands.push_back(
-            {band.name, band.qsos, band.points, band.newMultipliers, row < replay.bandNames.size(), band.dupes});
-    }
-    for (const LogWarning& warning : report.warnings) page.warnings.push_back({warning.line, warning.text});
+    // The report's last row is the total: the page sums its own.
+    page.bands.assign(report.bands.begin(), report.bands.end() - 1);
+    page.warnings = report.warnings;
     for (const DupeQso& dupe : replay.dupeQsos)
-        page.dupes.push_back({dupe.line, dupe.call, report.bands[dupe.bucket].name, dupe.firstLine});
+        page.dupes.push_back({dupe.line, dupe.call, report.bands[dupe.bucket].band, dupe.firstLine});
     for (const FillInDifference& difference : replay.differences)
         page.fillInDifferences.push_back({difference.line, difference.call, difference.loggedName,
                                           difference.loggedNumber, difference.filledName, difference.filledNumber});

@@ -8,9 +8,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;  // the fields in the order written, as a person reads them
 
-Json Lines(const std::vector<LogWarning>& warnings) {
+Json Lines(const std::vector<html::LogWarning>& warnings) {
     Json list = Json::array();
-    for (const LogWarning& warning : warnings) list.push_back({{"line", warning.line}, {"text", warning.text}});
+    for (const html::LogWarning& warning : warnings) list.push_back({{"line", warning.line}, {"text", warning.text}});
     return list;
 }
 
@@ -23,6 +23,7 @@ Json Lines(const std::vector<CabrilloProblem>& problems) {
 }  // namespace
 
 std::string JsonReport(const ScoreReport& report) {
+    const CabrilloLog& log = *report.log;
     const ReplayResult& replay = *report.replay;
     Json json;
     json["scored_by"] = "score-log " TORVANE_VERSION;
@@ -35,16 +36,16 @@ std::string JsonReport(const ScoreReport& report) {
     json["multipliers"] = report.multipliers;
     json["points"] = report.points;
     json["score"] = report.score;
-    json["claimed"] = report.hasClaimedScore ? Json(report.claimedScore) : Json(nullptr);
+    json["claimed"] = log.hasClaimedScore ? Json(log.claimedScore) : Json(nullptr);
 
     Json bands = Json::array();
     for (std::size_t row = 0; row + 1 < report.bands.size(); ++row) {
-        const BandRow& band = report.bands[row];
-        bands.push_back({{"name", band.name},
+        const html::BandRow& band = report.bands[row];
+        bands.push_back({{"name", band.band},
                          {"qsos", band.qsos},
                          {"dupes", band.dupes},
                          {"points", band.points},
-                         {"new_multipliers", band.newMultipliers}});
+                         {"new_multipliers", band.multipliers}});
     }
     json["bands"] = bands;
 
@@ -52,12 +53,12 @@ std::string JsonReport(const ScoreReport& report) {
     for (const DupeQso& dupe : replay.dupeQsos)
         dupes.push_back({{"line", dupe.line},
                          {"call", dupe.call},
-                         {"band", report.bands[dupe.bucket].name},
+                         {"band", report.bands[dupe.bucket].band},
                          {"first_line", dupe.firstLine}});
     json["dupe_qsos"] = dupes;
     json["warnings"] = Lines(report.warnings);
     json["bad_lines"] = Lines(report.badLines);
-    json["x_qso_skipped"] = report.skippedXQsos;
+    json["x_qso_skipped"] = log.skippedXQsos;
 
     Json differences = Json::array();
     for (const FillInDifference& difference : replay.differences)

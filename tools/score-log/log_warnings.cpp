@@ -14,14 +14,14 @@ std::string SentExchange(const CabrilloQso& qso) {
     return Text(qso.sentCall) + " " + Text(qso.sentName) + " " + Text(qso.sentNumber);
 }
 
-void WarnFullTable(const FullTable& table, long multipliers, std::vector<LogWarning>& warnings) {
+void WarnFullTable(const FullTable& table, long multipliers, std::vector<html::LogWarning>& warnings) {
     if (table.firstLine == 0) return;
     warnings.push_back({table.firstLine, "the module's multiplier table is full at " + std::to_string(multipliers) +
                                              " multipliers: from this QSO on, " + std::to_string(table.calls) +
                                              " new calls got no multiplier (the first " + table.firstCall + ")"});
 }
 
-void WarnSharedKeys(const std::vector<SharedCallKey>& shared, std::vector<LogWarning>& warnings) {
+void WarnSharedKeys(const std::vector<SharedCallKey>& shared, std::vector<html::LogWarning>& warnings) {
     for (const SharedCallKey& key : shared)
         warnings.push_back({key.line, key.call + " shares its first " + std::to_string(kCallKeyLength) +
                                           " characters with " + key.earlierCall + " (line " +
@@ -29,7 +29,7 @@ void WarnSharedKeys(const std::vector<SharedCallKey>& shared, std::vector<LogWar
                                           "): the module counts the two as one multiplier"});
 }
 
-void WarnClaimedScore(const CabrilloLog& log, long long score, std::vector<LogWarning>& warnings) {
+void WarnClaimedScore(const CabrilloLog& log, long long score, std::vector<html::LogWarning>& warnings) {
     if (log.claimedScoreLine == 0) return;
     if (!log.hasClaimedScore) {
         warnings.push_back({log.claimedScoreLine, "CLAIMED-SCORE '" + ShortField(log.claimedScoreText) +
@@ -43,16 +43,16 @@ void WarnClaimedScore(const CabrilloLog& log, long long score, std::vector<LogWa
 
 // At the last QSO, which brought the score to what it is.
 void WarnPastModuleRange(const CabrilloLog& log, long long score, std::int32_t moduleScore,
-                         std::vector<LogWarning>& warnings) {
+                         std::vector<html::LogWarning>& warnings) {
     if (!PastModuleRange(score) || log.qsos.empty()) return;
     warnings.push_back({log.qsos.back().line, PastModuleRangeNote(score, moduleScore)});
 }
 
-void WarnBadLines(const std::vector<CabrilloProblem>& problems, std::vector<LogWarning>& warnings) {
+void WarnBadLines(const std::vector<CabrilloProblem>& problems, std::vector<html::LogWarning>& warnings) {
     for (const CabrilloProblem& problem : problems) warnings.push_back({problem.line, "skipped: " + problem.message});
 }
 
-void WarnEndOfLog(const CabrilloLog& log, std::vector<LogWarning>& warnings) {
+void WarnEndOfLog(const CabrilloLog& log, std::vector<html::LogWarning>& warnings) {
     if (log.endOfLogLine == 0) {
         warnings.push_back({log.lastLine, "no END-OF-LOG: line; the log may be cut off after this line"});
         return;
@@ -67,7 +67,7 @@ void WarnEndOfLog(const CabrilloLog& log, std::vector<LogWarning>& warnings) {
                                          "), scored all the same"});
 }
 
-void WarnOperator(const CabrilloLog& log, const ScoredOperator& scored, std::vector<LogWarning>& warnings) {
+void WarnOperator(const CabrilloLog& log, const ScoredOperator& scored, std::vector<html::LogWarning>& warnings) {
     if (!scored.fromStateFile || log.qsos.empty()) return;
     const CabrilloQso& first = log.qsos.front();
     if (first.sentName == scored.name && first.sentNumber == scored.number) return;
@@ -78,7 +78,7 @@ void WarnOperator(const CabrilloLog& log, const ScoredOperator& scored, std::vec
 }
 
 // Each sent exchange that the log changes to, once, at its first QSO.
-void WarnSentExchangeChanges(const CabrilloLog& log, std::vector<LogWarning>& warnings) {
+void WarnSentExchangeChanges(const CabrilloLog& log, std::vector<html::LogWarning>& warnings) {
     std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
     const CabrilloQso* previous = nullptr;
     for (const CabrilloQso& qso : log.qsos) {
@@ -93,10 +93,10 @@ void WarnSentExchangeChanges(const CabrilloLog& log, std::vector<LogWarning>& wa
 
 }  // namespace
 
-std::vector<LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
-                                        long long score, std::int32_t moduleScore,
-                                        const ScoredOperator& scoredOperator) {
-    std::vector<LogWarning> warnings;
+std::vector<html::LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
+                                              long long score, std::int32_t moduleScore,
+                                              const ScoredOperator& scoredOperator) {
+    std::vector<html::LogWarning> warnings;
     WarnFullTable(replay.fullTable, multipliers, warnings);
     WarnSharedKeys(replay.sharedKeys, warnings);
     WarnClaimedScore(log, score, warnings);
@@ -107,6 +107,6 @@ std::vector<LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResu
     WarnOperator(log, scoredOperator, warnings);
     WarnSentExchangeChanges(log, warnings);
     std::stable_sort(warnings.begin(), warnings.end(),
-                     [](const LogWarning& a, const LogWarning& b) { return a.line < b.line; });
+                     [](const html::LogWarning& a, const html::LogWarning& b) { return a.line < b.line; });
     return warnings;
 }

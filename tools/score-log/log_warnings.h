@@ -4,15 +4,11 @@
 
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/replay_result.h"
+#include "tools/html/log_warning.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct LogWarning {
-    int line = 0;
-    std::string text;
-};
 
 // What the host knows of the operator the module scored with.
 struct ScoredOperator {
@@ -23,6 +19,6 @@ struct ScoredOperator {
 
 // Sorted by line; a line's warnings in the order of the checks. `score` is the one shown
 // (ScoreShown), `moduleScore` the module's own.
-std::vector<LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
-                                        long long score, std::int32_t moduleScore,
-                                        const ScoredOperator& scoredOperator);
+std::vector<html::LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
+                                              long long score, std::int32_t moduleScore,
+                                              const ScoredOperator& scoredOperator);

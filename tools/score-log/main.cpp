@@ -98,15 +98,14 @@ ScoreReport Summarize(const Options& options, const CabrilloLog& log, const std:
                       const HostedModule& module, const OperatorSetupResult& operatorSetup, const ReplayResult& replay,
                       const BandRowDisplay& display) {
     ScoreReport summary;
+    summary.log = &log;
+    summary.replay = &replay;
     summary.logPath = options.logPath;
     summary.callSign = callSign;
-    summary.operatorFullName = log.name;
-    summary.categories = log.categories;
     summary.contestName = module.DisplayName();
     summary.operatorName = operatorSetup.name;
     summary.operatorNumber = operatorSetup.number;
     summary.operatorHow = operatorSetup.how;
-    summary.replay = &replay;
     summary.bands = BandRows(replay, display.Column(BandRowDisplay::kNewMultipliersColumn, replay.qsos.size()));
     std::int32_t multipliers = 0, points = 0, score = 0;
     module.First().totals->GetTotals(&multipliers, &points);
@@ -114,15 +113,10 @@ ScoreReport Summarize(const Options& options, const CabrilloLog& log, const std:
     summary.multipliers = multipliers;
     summary.points = points;
     summary.score = ScoreShown(multipliers, points, score);
-    summary.claimedScoreLine = log.claimedScoreLine;
-    summary.claimedScoreText = log.claimedScoreText;
-    summary.hasClaimedScore = log.hasClaimedScore;
-    summary.claimedScore = log.claimedScore;
     summary.badLines = log.problems;
     summary.badLines.insert(summary.badLines.end(), replay.problems.begin(), replay.problems.end());
     std::stable_sort(summary.badLines.begin(), summary.badLines.end(),
                      [](const CabrilloProblem& a, const CabrilloProblem& b) { return a.line < b.line; });
-    summary.skippedXQsos = log.skippedXQsos;
     summary.allDifferences = options.allDifferences;
     const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, operatorSetup.fromStateFile,
                                         options.statePath};

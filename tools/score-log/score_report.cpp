@@ -1,5 +1,7 @@
 #include "tools/score-log/score_report.h"
 
+#include "resources/version.h"
+
 namespace {
 
 constexpr char kBandRow[] = "%-11s %6ld %6ld %7ld %10ld\n";
@@ -10,15 +12,16 @@ std::string BucketName(const ReplayResult& replay, std::size_t bucket) {
 }
 
 void PrintClaim(const ScoreReport& report, FILE* out) {
-    if (report.claimedScoreLine == 0) {
+    const CabrilloLog& log = *report.log;
+    if (log.claimedScoreLine == 0) {
         std::fprintf(out, "Claimed in the log: nothing (no CLAIMED-SCORE)\n");
-    } else if (!report.hasClaimedScore) {
-        std::fprintf(out, "Claimed in the log: '%s', not a whole number\n", report.claimedScoreText.c_str());
-    } else if (report.claimedScore == report.score) {
-        std::fprintf(out, "Claimed in the log: %lld, agrees\n", report.claimedScore);
+    } else if (!log.hasClaimedScore) {
+        std::fprintf(out, "Claimed in the log: '%s', not a whole number\n", log.claimedScoreText.c_str());
+    } else if (log.claimedScore == report.score) {
+        std::fprintf(out, "Claimed in the log: %lld, agrees\n", log.claimedScore);
     } else {
-        std::fprintf(out, "Claimed in the log: %lld, does NOT agree (off by %lld)\n", report.claimedScore,
-                     report.claimedScore - report.score);
+        std::fprintf(out, "Claimed in the log: %lld, does NOT agree (off by %lld)\n", log.claimedScore,
+                     log.claimedScore - report.score);
     }
 }
 
@@ -56,17 +59,23 @@ void PrintDifferences(const ScoreReport& report, FILE* out) {
 
 }  // namespace
 
-std::vector<BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers) {
-    std::vector<BandRow> rows;
-    BandRow total;
-    total.name = "Total";
+std::vector<html::BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers) {
+    std::vector<html::BandRow> rows;
+    html::BandRow total;
+    total.band = "Total";
+    total.contestBand = false;
     for (std::size_t bucket = 0; bucket < replay.qsos.size(); ++bucket) {
-        BandRow row{BucketName(replay, bucket), replay.qsos[bucket], replay.dupes[bucket], replay.points[bucket],
-                    bucket < newMultipliers.size() ? newMultipliers[bucket] : 0};
+        const bool contestBand = bucket < replay.bandNames.size();
+        const html::BandRow row{BucketName(replay, bucket),
+                                replay.qsos[bucket],
+                                replay.points[bucket],
+                                bucket < newMultipliers.size() ? newMultipliers[bucket] : 0,
+                                contestBand,
+                                replay.dupes[bucket]};
         total.qsos += row.qsos;
         total.dupes += row.dupes;
         total.points += row.points;
-        total.newMultipliers += row.newMultipliers;
+        total.multipliers += row.multipliers;
         rows.push_back(row);
     }
     rows.push_back(total);
@@ -74,16 +83,16 @@ std::vector<BandRow> BandRows(const ReplayResult& replay, const std::vector<long
 }
 
 void PrintReport(const ScoreReport& report, FILE* out) {
-    const std::string station =
-        report.callSign + (report.operatorFullName.empty() ? "" : ", " + report.operatorFullName);
-    std::fprintf(out, "%s score of %s (%s), %ld QSOs\n", report.contestName.c_str(), report.logPath.c_str(),
-                 station.c_str(), report.bands.back().qsos);
+    const std::string& fullName = report.log->name;
+    const std::string station = report.callSign + (fullName.empty() ? "" : ", " + fullName);
+    std::fprintf(out, "%s score of %s (%s), %ld QSOs (score-log " TORVANE_VERSION ")\n", report.contestName.c_str(),
+                 report.logPath.c_str(), station.c_str(), report.bands.back().qsos);
     std::fprintf(out, "Operator %s %s: %s\n\n", report.operatorName.c_str(), report.operatorNumber.c_str(),
                  report.operatorHow.c_str());
 
     std::fprintf(out, kBandHeading, "Band", "QSOs", "Dupes", "Points", "New mults");
-    for (const BandRow& row : report.bands)
-        std::fprintf(out, kBandRow, row.name.c_str(), row.qsos, row.dupes, row.points, row.newMultipliers);
+    for (const html::BandRow& row : report.bands)
+        std::fprintf(out, kBandRow, row.band.c_str(), row.qsos, row.dupes, row.points, row.multipliers);
     std::fprintf(out, "New mults: the multipliers first worked on that band (a call counts once, on its first band)\n");
 
     std::fprintf(out, "\nTotals: %ld multipliers, %ld points\n", report.multipliers, report.points);
@@ -92,7 +101,7 @@ void PrintReport(const ScoreReport& report, FILE* out) {
     PrintDupes(report, out);
     PrintDifferences(report, out);
     std::fprintf(out, "Skipped lines: %zu bad (reported on stderr), %d X-QSO\n", report.badLines.size(),
-                 report.skippedXQsos);
+                 report.log->skippedXQsos);
 }
 
 void PrintWarnings(const ScoreReport& report, FILE* out) {
@@ -101,6 +110,6 @@ void PrintWarnings(const ScoreReport& report, FILE* out) {
         return;
     }
     std::fprintf(out, "\nWarnings: %zu\n", report.warnings.size());
-    for (const LogWarning& warning : report.warnings)
+    for (const html::LogWarning& warning : report.warnings)
         std::fprintf(out, "  %s:%d: %s\n", report.logPath.c_str(), warning.line, warning.text.c_str());
 }

@@ -5,6 +5,7 @@
 
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/replay_result.h"
+#include "tools/html/score_log_page.h"
 #include "tools/score-log/log_warnings.h"
 
 #include <cstdio>
@@ -13,33 +14,25 @@
 
 constexpr std::size_t kDifferencesShown = 5;
 
-// A row of the band table: a contest band, the QSOs on no contest band, or the total.
-struct BandRow {
-    std::string name;
-    long qsos = 0, dupes = 0, points = 0, newMultipliers = 0;
-};
-
+// What the host worked out about a log. The log and its replay outlive the report, which reads from
+// them what it does not work out: the header's name, categories and claim, the X-QSO lines skipped.
 struct ScoreReport {
-    std::string logPath, callSign, operatorFullName, contestName;
-    std::vector<CabrilloCategory> categories;  // the log's CATEGORY tags
-    std::string operatorName, operatorNumber, operatorHow;
+    const CabrilloLog* log = nullptr;
     const ReplayResult* replay = nullptr;
-    std::vector<BandRow> bands;        // the band buckets in order, then the total
-    long multipliers = 0, points = 0;  // from the module
-    long long score = 0;               // ScoreShown: past the module's range, points times multipliers
-    int claimedScoreLine = 0;          // the log's header: 0 when it has no claim
-    std::string claimedScoreText;
-    bool hasClaimedScore = false;
-    long long claimedScore = 0;
-    std::vector<CabrilloProblem> badLines;  // the reader's and the replay's, by line
-    int skippedXQsos = 0;
-    std::vector<LogWarning> warnings;  // by line
-    bool allDifferences = false;       // every fill-in difference in the text, not the first few
+    std::string logPath, callSign, contestName;  // the call from the header, else the first QSO's sent call
+    std::string operatorName, operatorNumber, operatorHow;
+    std::vector<html::BandRow> bands;        // the band buckets in order, then the total
+    long multipliers = 0, points = 0;        // from the module
+    long long score = 0;                     // ScoreShown: past the module's range, points times multipliers
+    std::vector<CabrilloProblem> badLines;   // the reader's and the replay's, by line
+    std::vector<html::LogWarning> warnings;  // by line
+    bool allDifferences = false;             // every fill-in difference in the text, not the first few
 };
 
 // The band rows as the host sees them: QSOs, dupes and points from the replay, the new
-// multipliers per bucket as the module's score display shows them, and the total row.
-std::vector<BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers);
+// multipliers per bucket as the module's score display shows them (a row's `multipliers`), and the
+// total row, which is no contest band.
+std::vector<html::BandRow> BandRows(const ReplayResult& replay, const std::vector<long>& newMultipliers);
 
 // Everything but the warnings, which come last, after any lines about the files written.
 void PrintReport(const ScoreReport& report, FILE* out);

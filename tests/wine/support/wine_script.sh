@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 bin=$(cd "$1" && pwd)
 source "$here/support/script_checks.sh"
+# The programs' version, as they name themselves in their reports.
+version=$(sed -n 's/^#define TORVANE_VERSION "\(.*\)"$/\1/p' "$bin/../generated/resources/version.h")
 
 # enter_work_folder NAME: out is $bin/NAME, emptied of an earlier run's files, and the current folder.
 enter_work_folder() {
