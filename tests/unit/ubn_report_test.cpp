@@ -180,6 +180,18 @@ TEST_F(UbnReport, AScoreTheModuleHoldsHasNoNote) {
     EXPECT_EQ(report.find("Note:"), std::string::npos) << report;
 }
 
+TEST(UbnReportOfALogCutOff, ItIsCheckedInFullAndMarked) {
+    CheckedContest contest;
+    std::string cut = LogText("K1A", {Qso("14025", kDay, "1300", "K1A", "ANN 11", "K2B", "BOB 1")});
+    cut.erase(cut.rfind("END-OF-LOG:"));
+    CheckSubmitted({{"K1A.log", cut}}, contest);
+    const std::vector<std::string> report = Lines(UbnReports(contest).Report(0));
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[2], "Note: the log has no END-OF-LOG line: it may be cut off");
+    EXPECT_NE(std::find(report.begin(), report.end(), "  QSO lines read:        1"), report.end())
+        << ::testing::PrintToString(report);
+}
+
 TEST(UbnReportOfAStrangersFile, TheFileNameQuotedWhereItWouldForgeALine) {
     CheckedContest contest;
     CheckSubmitted({{"a\nb.log", LogText("K1A", {Qso("14025", kDay, "1300", "K1A", "ANN 11", "K2B", "BOB 1"),

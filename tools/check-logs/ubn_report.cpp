@@ -153,6 +153,8 @@ std::string UbnReports::Report(std::size_t index) const {
     text += "\n";
     if (PastModuleRange(entry.checked.score))
         text += "Note: " + PastModuleRangeNote(entry.checked.score, entry.checked.moduleScore) + "\n";
+    // Checked in full all the same: what was sent is all the check has.
+    if (entry.log.endOfLogLine == 0) text += "Note: the log has no END-OF-LOG line: it may be cut off\n";
 
     if (!entry.badLines.empty()) {
         AppendLine(text,
