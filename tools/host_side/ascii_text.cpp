@@ -2,11 +2,7 @@
 
 #include <cstddef>
 
-namespace {
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsAsciiBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -18,13 +14,13 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string AsciiUpper(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = Upper(c);
+    for (char& c : result) c = AsciiUpper(c);
     return result;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view upper) {
     if (text.size() != upper.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (Upper(text[i]) != upper[i]) return false;
+        if (AsciiUpper(text[i]) != upper[i]) return false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 bool IsAsciiBlank(char c);
+char AsciiUpper(char c);
 std::string_view TrimBlanks(std::string_view text);
 std::string AsciiUpper(std::string_view text);
 // `text` equals `upper`, an upper-case word, with ASCII letters in any case.

@@ -1,4 +1,6 @@
 #include "tools/host_side/cabrillo_reader.h"
+
+#include "tools/host_side/ascii_text.h"
 #include "tools/host_side/message_text.h"
 
 #include "tools/host_side/utf16_text.h"
@@ -18,30 +20,8 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // The shortest QSO line that reads, its line end included ("QSO: 50 CW 2026-12-16 1301 A A 1 A A 1").
 constexpr std::size_t kShortestQsoLine = 39;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsTagCharacter(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'; }
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// `text` equals `upper`, an upper-case word, in any case.
-bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (ToUpper(text[i]) != upper[i]) return false;
-    return true;
-}
-
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = ToUpper(c);
-    return result;
-}
 
 bool AllDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
 
@@ -141,10 +121,10 @@ QsoFields SplitFields(std::string_view value) {
     QsoFields fields;
     std::size_t position = 0;
     while (position < value.size()) {
-        while (position < value.size() && IsBlank(value[position])) ++position;
+        while (position < value.size() && IsAsciiBlank(value[position])) ++position;
         if (position == value.size()) break;
         const std::size_t start = position;
-        while (position < value.size() && !IsBlank(value[position])) ++position;
+        while (position < value.size() && !IsAsciiBlank(value[position])) ++position;
         if (fields.count <= kQsoFields) fields.field[fields.count] = value.substr(start, position - start);
         ++fields.count;
     }
@@ -192,9 +172,9 @@ void ReadClaimedScore(std::string_view value, int line, CabrilloLog& log) {
 
 void ReadHeaderTag(std::string_view tag, std::string_view value, int line, CabrilloLog& log) {
     if (tag == "CALLSIGN") {
-        log.callSign = Upper(value);
+        log.callSign = AsciiUpper(value);
     } else if (tag == "CONTEST") {
-        log.contest = Upper(value);
+        log.contest = AsciiUpper(value);
         log.contestLine = line;
     } else if (tag == "NAME") {
         log.name = std::string(value);
@@ -227,7 +207,8 @@ std::string ForeignByteMessage(std::string_view line, std::size_t at, const char
 }
 
 void ReadQsoLine(char* value, std::size_t size, std::string_view line, int number, CabrilloLog& log) {
-    std::transform(value, value + size, value, ToUpper);  // in place: the fields are spans of the buffer
+    std::transform(value, value + size, value,
+                   [](char c) { return AsciiUpper(c); });  // in place: the fields are spans of the buffer
     const std::string_view fieldsText(value, size);
     const std::size_t foreign = FirstForeignByte(fieldsText, true);
     if (foreign != std::string_view::npos) {
@@ -252,14 +233,14 @@ void ReadLine(char* start, std::size_t size, int number, CabrilloLog& log) {
         log.problems.push_back({number, ForeignByteMessage(line, foreign, "cannot be in a Cabrillo line")});
         return;
     }
-    if (Trim(line).empty()) return;
+    if (TrimBlanks(line).empty()) return;
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) {
         log.problems.push_back({number, "not a Cabrillo line (TAG: value)"});
         return;
     }
-    const std::string_view tag = Trim(line.substr(0, colon));
-    const std::string_view value = Trim(line.substr(colon + 1));
+    const std::string_view tag = TrimBlanks(line.substr(0, colon));
+    const std::string_view value = TrimBlanks(line.substr(colon + 1));
     // A tag is a word of letters, digits and dashes: anything else is no line of ours, and a
     // QSO line behind a stray byte-order mark must not pass for an unknown tag.
     std::size_t good = 0;
@@ -271,13 +252,13 @@ void ReadLine(char* start, std::size_t size, int number, CabrilloLog& log) {
                                             : "not a Cabrillo line (TAG: value)"});
         return;
     }
-    if (EqualsIgnoringCase(tag, "X-QSO")) {
+    if (EqualsIgnoringAsciiCase(tag, "X-QSO")) {
         ++log.skippedXQsos;
-    } else if (EqualsIgnoringCase(tag, "QSO")) {
+    } else if (EqualsIgnoringAsciiCase(tag, "QSO")) {
         char* const valueStart = start + (value.data() - line.data());
         ReadQsoLine(valueStart, value.size(), line, number, log);
     } else {
-        ReadHeaderTag(Upper(tag), value, number, log);
+        ReadHeaderTag(AsciiUpper(tag), value, number, log);
     }
 }
 
