@@ -21,10 +21,13 @@ public:
     // Leaves the count at 0: the creator takes the first reference.
     explicit ContestModule(IUnknown* outer);
 
-    // IUnknown, through the interface map.
+    // IUnknown, through the interface map (contest_module.cpp).
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
 
-    // IContest
+    // IContest: the tables and the unused slots in contest_module.cpp; AddQso, RemoveQso and
+    // ResetScore in qso_scoring.cpp; CheckEntry in entry_check.cpp; ShowMultDisplay in
+    // display/show_mult_display.cpp; RunSetup in station/operator_setup.cpp; AddPageQso and
+    // GetPageFooter in station/log_sheet.cpp.
     HRESULT STDMETHODCALLTYPE GetContestInfo(const BandEntry** bands, const ColumnEntry** columns,
                                              const char** displayName) override;
     HRESULT STDMETHODCALLTYPE AddQso(QsoRecord* qso) override;
@@ -39,7 +42,9 @@ public:
     HRESULT STDMETHODCALLTYPE GetPageFooter(char* text, std::uint32_t size) override;
     HRESULT STDMETHODCALLTYPE Slot19(std::uint32_t, std::uint32_t, char* text) override;
 
-    // Operations behind the tear-offs.
+    // Operations behind the tear-offs: ValidateSetup and SetOwnCall in station/operator_setup.cpp;
+    // GetTotals and GetQsoPoints in qso_scoring.cpp; the forms, the name, the score and the
+    // columns in station/log_sheet.cpp.
     HRESULT ProduceTextForm(std::uint32_t, std::uint32_t);
     HRESULT ProduceRtfForm(std::uint32_t, std::uint32_t);
     HRESULT ValidateSetup(HWND parent);
@@ -53,7 +58,7 @@ public:
     HRESULT GetTotals(std::int32_t* multipliers, std::int32_t* points);
     HRESULT GetQsoPoints(QsoRecord* qso, std::int32_t* points);
 
-    // Scoring rules.
+    // Scoring rules (qso_scoring.cpp).
     std::int32_t ComputeScore() const;
     static std::int32_t QsoPoints(const QsoRecord* qso);
     static void WriteMultNumber(std::int32_t value, char* field, std::int16_t width);
@@ -80,6 +85,7 @@ public:
 private:
     ~ContestModule() override;
 
+    // The scoring rules' steps (qso_scoring.cpp).
     int BucketOf(const QsoRecord& qso) const;
     std::int32_t InBandPoints() const;
     // Copies the key field into `key`, never reading past the field.

@@ -1,9 +1,5 @@
-// check-logs' allocations, from a few heaps instead of one, each thread keeping to one of them.
-// Every allocation from the C runtime goes through one heap with one lock, which the threads that
-// parse logs, compose reports and replay the module take turns at; with a heap per thread the check
-// of a 10,000-station contest took a tenth less time (bench/README.md). A thread takes the heaps in
-// turn as it first allocates; a block is freed into the heap it came from, whichever thread frees
-// it, so blocks move freely between threads.
+#include "tools/check-logs/thread_heaps.h"
+
 #include "platform/com.h"
 
 #include <atomic>
