@@ -11,7 +11,6 @@ bool HasLogName(const std::string& name) {
 }
 
 Rejection ListingRejection(const ListedEntry& entry, std::string& reason) {
-    constexpr unsigned long long kMegabyte = 1024 * 1024;
     switch (entry.kind) {
         case EntryKind::kFolder: reason = "a folder, not a log"; return Rejection::kFolder;
         case EntryKind::kDanglingLink: reason = "a link that leads nowhere"; return Rejection::kDanglingLink;
@@ -27,8 +26,7 @@ Rejection ListingRejection(const ListedEntry& entry, std::string& reason) {
         return Rejection::kEmpty;
     }
     if (entry.size > kMaxLogBytes) {
-        reason = "too large: " + std::to_string((entry.size + kMegabyte - 1) / kMegabyte) + " MB, the limit is " +
-                 std::to_string(kMaxLogBytes / kMegabyte) + " MB";
+        reason = TooLargeForALog(entry.size);
         return Rejection::kTooLarge;
     }
     reason.clear();

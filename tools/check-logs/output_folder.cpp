@@ -34,13 +34,8 @@ bool CreateFolders(const std::wstring& folder, DWORD& failure) {
 bool ReadRecord(const std::wstring& path, std::map<std::string, std::string>& identities) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size{};
     std::string text;
-    DWORD got = 0;
-    const bool read = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestRecord &&
-                      (text.resize(static_cast<std::size_t>(size.QuadPart)), true) &&
-                      (text.empty() || ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &got, nullptr)) &&
-                      got == text.size();
+    const bool read = ReadSmallFile(file, kLargestRecord, text);
     CloseHandle(file);
     if (!read || text.compare(0, sizeof kRecordHeader, std::string(kRecordHeader) + "\n") != 0) return false;
     for (std::size_t start = sizeof kRecordHeader; start < text.size();) {

@@ -319,6 +319,12 @@ void ReadLines(CabrilloLog& log) {
 
 }  // namespace
 
+std::string TooLargeForALog(unsigned long long bytes) {
+    constexpr unsigned long long kMegabyte = 1024 * 1024;
+    return "too large: " + std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB, the limit is " +
+           std::to_string(kMaxLogBytes / kMegabyte) + " MB";
+}
+
 std::string CabrilloContestName(const char* displayName) {
     std::string name;
     for (const char* c = displayName; *c != '\0'; ++c)

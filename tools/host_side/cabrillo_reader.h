@@ -19,6 +19,9 @@ constexpr int kMaxCabrilloCall = 13;  // characters of the call field
 // refused (score-log). The biggest real logs are a few MB; this is 64 MB.
 constexpr std::size_t kMaxLogBytes = 64 * 1024 * 1024;
 
+// Why a file of `bytes` is no log: "too large: 65 MB, the limit is 64 MB".
+std::string TooLargeForALog(unsigned long long bytes);
+
 struct CabrilloQso {
     int line = 0;
     std::string_view frequency;  // as written: kHz, or a band code such as 50 or 1.2G

@@ -44,6 +44,15 @@ PathKind KindOfPath(const std::wstring& path) {
     return PathKind::kFile;
 }
 
+bool ReadSmallFile(HANDLE file, std::size_t limit, std::string& text) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size) || static_cast<unsigned long long>(size.QuadPart) > limit) return false;
+    text.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD got = 0;
+    return text.empty() ||
+           (ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &got, nullptr) && got == text.size());
+}
+
 HANDLE CreateNewFile(const std::wstring& path, DWORD& failure) {
     CountFileOperation();
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -9,6 +9,7 @@
 
 #include "platform/com.h"
 
+#include <cstddef>
 #include <string>
 
 // Ends or holds the process here when this is the operation a test setting names.
@@ -22,6 +23,10 @@ enum class PathKind {
     kOther,
 };
 PathKind KindOfPath(const std::wstring& path);
+
+// The whole of an open file of ours that is at most `limit` bytes: false when it is larger or
+// cannot be read.
+bool ReadSmallFile(HANDLE file, std::size_t limit, std::string& text);
 
 // A new file that no one else has: fails with ERROR_FILE_EXISTS when the name is taken.
 HANDLE CreateNewFile(const std::wstring& path, DWORD& failure);

@@ -24,10 +24,8 @@ bool ReadLogFile(const std::wstring& path, std::vector<char>& bytes, std::string
         CloseHandle(file);
         return false;
     }
-    constexpr unsigned long long kMegabyte = 1024 * 1024;
     const auto tooLarge = [&](unsigned long long bytesSeen) {
-        error = "too large: " + std::to_string((bytesSeen + kMegabyte - 1) / kMegabyte) + " MB, the limit is " +
-                std::to_string(kMaxLogBytes / kMegabyte) + " MB";
+        error = TooLargeForALog(bytesSeen);
         CloseHandle(file);
         return false;
     };

@@ -1,5 +1,7 @@
 #include "tools/host_side/output_journal.h"
 
+#include "tools/host_side/ascii_text.h"
+
 #include <cstdio>
 
 namespace {
@@ -145,12 +147,8 @@ bool ParseJournal(std::string_view text, JournalRecord& record) {
 bool JournalConcerns(const JournalRecord& record, const std::string& path) {
     const auto sameOrBeside = [&path](const std::string& other) {
         if (other.size() < path.size()) return false;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            char a = path[i], b = other[i];
-            if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
-            if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
-            if (a != b) return false;
-        }
+        for (std::size_t i = 0; i < path.size(); ++i)
+            if (AsciiUpper(path[i]) != AsciiUpper(other[i])) return false;
         return other.size() == path.size() || other.compare(path.size(), 2, ".~") == 0;
     };
     for (const std::string& output : record.outputs)

@@ -68,15 +68,6 @@ void RemoveRecorded(const JournalRecord& record) {
         if (Exists(Wide(folder))) RemoveTree(Wide(folder));
 }
 
-bool ReadJournal(HANDLE file, std::string& text) {
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size) || size.QuadPart > kLargestJournal) return false;
-    text.resize(static_cast<std::size_t>(size.QuadPart));
-    DWORD got = 0;
-    return text.empty() ||
-           (ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &got, nullptr) && got == text.size());
-}
-
 }  // namespace
 
 unsigned long long RandomNamePart() {
@@ -265,7 +256,7 @@ Recovery RecoverOutputSet(const std::wstring& journalPath, const std::vector<std
     }
     std::string text;
     JournalRecord record;
-    const bool ours = ReadJournal(file, text) && ParseJournal(text, record);
+    const bool ours = ReadSmallFile(file, kLargestJournal, text) && ParseJournal(text, record);
     bool concerned = onlyFor.empty();
     for (const std::string& path : onlyFor) concerned = concerned || JournalConcerns(record, path);
     const bool alive = ours && !Locked(file);
