@@ -71,7 +71,7 @@ TEST(ResultsPage, EveryColumnOfTheChecksCsv) {
     std::string values;
     for (std::size_t at = row.find("data-value=\""); at != std::string::npos; at = row.find("data-value=\"", at + 1))
         values += Between(row, "data-value=\"", "\"", at) + " ";
-    EXPECT_EQ(values, "5000 4500 0.10000000000000001 100 1 2 3 4 5 90 89 40 ");
+    EXPECT_EQ(values, "5000 4500 0.10000000000000001 100 1 2 3 4 5 0 90 89 40 ");
     EXPECT_NE(row.find(">10.0%</td>"), std::string::npos) << row;
 }
 
@@ -86,10 +86,10 @@ TEST(ResultsPage, TotalsOfTheCountsOverAllLogs) {
     EXPECT_NE(footer.find("data-value=\"300\">300</td><td class=\"num\" data-value=\"11\">11</td><td class=\"num\" "
                           "data-value=\"22\">22</td><td class=\"num\" data-value=\"33\">33</td><td class=\"num\" "
                           "data-value=\"44\">44</td><td class=\"num\" data-value=\"55\">55</td><td class=\"num\" "
-                          "data-value=\"270\">270</td>"),
+                          "data-value=\"0\">0</td><td class=\"num\" data-value=\"270\">270</td>"),
               std::string::npos)
         << footer;
-    EXPECT_EQ(Count(footer, "<td"), 14u);  // one cell a column
+    EXPECT_EQ(Count(footer, "<td"), 15u);  // one cell a column
 }
 
 TEST(ResultsPage, ChartOfTheRemovedByKind) {
@@ -97,10 +97,10 @@ TEST(ResultsPage, ChartOfTheRemovedByKind) {
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_EQ(charts[0]["type"], "bar");
     EXPECT_EQ(charts[0]["data"]["labels"],
-              nlohmann::json({"Dupe", "Not in log", "Busted call", "Busted exchange", "Unique"}));
+              nlohmann::json({"Dupe", "Not in log", "Busted call", "Busted exchange", "Unique", "Other band"}));
     const nlohmann::json& dataset = charts[0]["data"]["datasets"][0];
-    EXPECT_EQ(dataset["data"], nlohmann::json({11, 22, 33, 44, 55}));
-    EXPECT_EQ(dataset["backgroundColor"].size(), 5u);
+    EXPECT_EQ(dataset["data"], nlohmann::json({11, 22, 33, 44, 55, 0}));
+    EXPECT_EQ(dataset["backgroundColor"].size(), 6u);
     EXPECT_EQ(charts[0]["options"]["animation"], false);
 }
 

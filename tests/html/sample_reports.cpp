@@ -213,8 +213,8 @@ html::ResultsPage CheckedLogs() {
         // From a few dozen QSOs to a couple of thousand, so scores span several orders of size.
         log.qsos = static_cast<long>(40 * std::pow(50.0, random.Unit()));
         auto share = [&](double mean) { return static_cast<long>(log.qsos * mean * (0.3 + 1.4 * random.Unit())); };
-        // By the kinds' order: dupes, not in log, busted call, busted exchange, unique.
-        log.kindCounts = {share(0.012), share(0.015), share(0.011), share(0.008), share(0.007)};
+        // By the kinds' order: dupes, not in log, busted call, busted exchange, unique, other band.
+        log.kindCounts = {share(0.012), share(0.015), share(0.011), share(0.008), share(0.007), 0};
         const long unique = log.kindCounts[UbnKindOf(Verdict::kUnique)];
         long flagged = 0;
         for (const long count : log.kindCounts) flagged += count;
@@ -261,6 +261,7 @@ html::ResultsPage CheckedLogs() {
                                  std::to_string(100 + random.Below(9900));
                         break;
                     case Verdict::kUnique: detail = worked + " is in no other log"; break;
+                    case Verdict::kOtherBand: detail = "not the band of the entry"; break;
                 }
                 entry.ubn.push_back({kind, *nextLine++, qso, detail});
             }

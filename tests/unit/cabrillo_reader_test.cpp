@@ -379,7 +379,9 @@ TEST(CabrilloReader, KeepsTheCategoryTagsInTheLogsOrder) {
         {"version 2", "CATEGORY: SINGLE-OP ALL LOW\n", {"CATEGORY=SINGLE-OP ALL LOW"}},
         {"tag in any case, value as written", "category-power:  qrp  \n", {"CATEGORY-POWER=qrp"}},
         {"a value no list holds yet", "CATEGORY-OVERLAY: CLASSIC-2099\n", {"CATEGORY-OVERLAY=CLASSIC-2099"}},
-        {"empty value", "CATEGORY-STATION:\nCATEGORY-TIME: 12-HOURS\n", {"CATEGORY-TIME=12-HOURS"}},
+        {"empty value kept",
+         "CATEGORY-STATION:\nCATEGORY-TIME: 12-HOURS\n",
+         {"CATEGORY-STATION=", "CATEGORY-TIME=12-HOURS"}},
         {"no category", "ADDRESS: 12 Harbour Road\nCATEGORIES: not a category tag\n", {}},
     };
     for (const auto& c : cases) {
@@ -389,6 +391,16 @@ TEST(CabrilloReader, KeepsTheCategoryTagsInTheLogsOrder) {
         EXPECT_EQ(Categories(log), c.categories);
         EXPECT_EQ(Problems(log), std::vector<std::string>{});
     }
+}
+
+TEST(CabrilloReader, KeepsTheFirstStartOfLogValue) {
+    CabrilloLog log;
+    ParseCabrillo("START-OF-LOG: 2.0\nSTART-OF-LOG: 3.0\n" + kQso + "\n", log);
+    EXPECT_EQ(log.startOfLog, "2.0");
+    EXPECT_EQ(log.startOfLogLine, 1);
+    CabrilloLog none;
+    ParseCabrillo(kQso + "\n", none);
+    EXPECT_EQ(none.startOfLogLine, 0);
 }
 
 TEST(CabrilloReader, NeverLosesAQsoLineWithoutAWord) {

@@ -107,8 +107,8 @@ TEST_F(UbnReport, ListsOnlyTheLinesRemovedOrFlaggedInLogOrderAfterTheSkippedLine
 TEST_F(UbnReport, ListHeadedByItsCountAndALegendOfEveryLetter) {
     const std::vector<std::string> report = Report(0);
     const auto heading = std::find(report.begin(), report.end(), "QSOs removed or flagged (8), by line of the log:");
-    ASSERT_GE(std::distance(heading, report.end()), 10) << ::testing::PrintToString(report);
-    EXPECT_EQ(std::vector<std::string>(heading + 1, heading + 10),
+    ASSERT_GE(std::distance(heading, report.end()), 11) << ::testing::PrintToString(report);
+    EXPECT_EQ(std::vector<std::string>(heading + 1, heading + 11),
               (std::vector<std::string>{
                   "  D  dupe: worked before on the same band; not counted",
                   "  N  not in log: the other station's log has no QSO with you on that band within 10 minutes,",
@@ -117,6 +117,7 @@ TEST_F(UbnReport, ListHeadedByItsCountAndALegendOfEveryLetter) {
                   "     then; removed",
                   "  X  busted exchange: the other station sent another name or number than you logged; removed",
                   "  U  unique: that call sent no log, and no other log has it; counted",
+                  "  O  other band: not on the band of your entry's category; not counted, and not checked",
                   "",
                   "   6 D K2B \xE2\x80\x94 again on 20M, first worked at line 5",
               }))
@@ -128,13 +129,14 @@ TEST_F(UbnReport, OpensWithTheScoresAndEndsWithTheTotals) {
     ASSERT_GE(report.size(), 2u);
     EXPECT_EQ(report[0], "Dravik Torvane log check of K1A (K1A.log) (check-logs " TORVANE_VERSION ")");
     EXPECT_EQ(report[1], "Checked score: 6; claimed: 99");
-    const std::vector<std::string> totals(report.end() - 10, report.end());
+    const std::vector<std::string> totals(report.end() - 11, report.end());
     EXPECT_EQ(totals, (std::vector<std::string>{
                           "  QSO lines read:        10 (and 1 bad line skipped)",
                           "  Dupes (D):             1",
                           "  Not in log (N):        4",
                           "  Busted calls (B):      1",
                           "  Busted exchanges (X):  1",
+                          "  Other band (O):        0",
                           "  QSOs kept:             3, 1 of them unique (U)",
                           "  Checked points:        2",
                           "  Multipliers:           3",

@@ -15,6 +15,7 @@ struct CheckedContest {
     std::vector<std::string> bandNames;             // by band index; an index past them is no contest band
     std::vector<ContestEntry> entries;              // by file name
     std::vector<std::vector<QsoVerdict>> verdicts;  // by entry, as CrossCheck gives them
+    bool clocksCorrected = false;                   // the cross-check compared times plus each log's offset
 
     // "20M", or "no contest band".
     std::string BandName(int band) const;

@@ -3,8 +3,11 @@
 // the module gave it once checked.
 #pragma once
 
+#include "tools/check-logs/clock_offset.h"
 #include "tools/check-logs/cross_check.h"
+#include "tools/check-logs/places.h"
 #include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/category.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +20,7 @@ enum class Rejection {
     kNoQso,         // no QSO line that reads
     kBadCall,       // no call sign of its own that a QSO line could hold
     kSameCall,      // another log from the same call was sent too
+    kSuperseded,    // a later file from the same call is checked instead
     // Left out from the folder listing, unread:
     kNotLogName,      // not named as a log
     kFolder,          // a folder
@@ -37,13 +41,17 @@ struct CheckedTotals {
 struct ContestEntry {
     std::string fileName;                 // in the log folder, as the reports name it (UTF-8)
     Rejection listed = Rejection::kNone;  // left out from the listing, with `reason`; never read
+    std::int64_t modified = 0;            // the file's last write time, as the listing gives it; orders resubmissions
     bool read = false;
     std::string readError;  // why not, when not read
     CabrilloLog log;
 
     std::string call;  // the log's own: CALLSIGN, else the first QSO line's sent call
     Rejection rejection = Rejection::kNone;
-    std::string reason;  // why it takes no part, in plain words
+    std::string reason;                   // why it takes no part, in plain words
+    CategoryReading category;             // as entered, with each default taken
+    std::string checkedInstead;           // kSuperseded: the file checked in its place
+    std::vector<std::string> superseded;  // the earlier files from this call, which this one replaces
 
     // What the cross-check takes: a rejected log's holds no lines. Line i of submitted.qsos was
     // read from sources[i].
@@ -52,6 +60,8 @@ struct ContestEntry {
     std::vector<CabrilloProblem> badLines;  // every line skipped, by line number
 
     CheckedTotals checked;
+    ClockEstimate clock;  // its clock offset is clock.offset, 0 when none was found
+    Places places;        // kNoPlace for a check log
 
     bool TakesPart() const { return rejection == Rejection::kNone; }
 };

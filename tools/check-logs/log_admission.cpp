@@ -63,6 +63,7 @@ const char* RejectionCode(Rejection rejection) {
         case Rejection::kNoQso: return "no-qso";
         case Rejection::kBadCall: return "bad-call";
         case Rejection::kSameCall: return "same-call";
+        case Rejection::kSuperseded: return "superseded";
         case Rejection::kNotLogName: return "not-a-log";
         case Rejection::kFolder: return "folder";
         case Rejection::kDanglingLink: return "dangling-link";

@@ -8,10 +8,15 @@
 
 namespace {
 
+// The count columns that results.csv has always had; other band came later and stands after them.
+bool InFirstColumns(const VerdictSpelling& spelling) {
+    return Listed(spelling) && spelling.verdict != Verdict::kOtherBand;
+}
+
 std::string HeaderLine() {
     std::string header = "call,claimed_score,qsos,";
     for (const VerdictSpelling& spelling : VerdictTable())
-        if (Listed(spelling)) header += spelling.csvColumn + ',';
+        if (InFirstColumns(spelling)) header += spelling.csvColumn + ',';
     return header + "checked_qsos,checked_points,checked_mults,checked_score\n";
 }
 
@@ -42,7 +47,7 @@ std::string ResultsCsv(const CheckedContest& contest) {
         const std::string claimed = entry.log.hasClaimedScore ? std::to_string(entry.log.claimedScore) : "";
         csv += entry.call + ',' + claimed + ',' + std::to_string(entry.submitted.qsos.size()) + ',';
         for (const VerdictSpelling& spelling : VerdictTable())
-            if (Listed(spelling)) csv += std::to_string(counts.Of(spelling.verdict)) + ',';
+            if (InFirstColumns(spelling)) csv += std::to_string(counts.Of(spelling.verdict)) + ',';
         for (const long long field :
              {static_cast<long long>(counts.counted), static_cast<long long>(entry.checked.points),
               static_cast<long long>(entry.checked.multipliers)})

@@ -131,6 +131,7 @@ std::string UbnReports::Explanation(const ContestEntry& entry, std::size_t qso, 
                    ")";
         }
         case Verdict::kUnique: return ours.call + " sent no log, and no other log has " + ours.call + "; counted";
+        case Verdict::kOtherBand: return "on " + contest_.BandName(ours.band) + ", not the band of your entry";
     }
     return "";
 }

@@ -22,6 +22,9 @@ std::array<VerdictSpelling, kVerdictCount> MakeTable() {
          "busted_exchange", "Busted exch.", "busted exchange"},
         {Verdict::kUnique, 'U', true, true, "Unique", "that call sent no log, and no other log has it; counted", "",
          "unique", "Unique", "unique"},
+        {Verdict::kOtherBand, 'O', false, false, "Other band",
+         "not on the band of your entry's category; not counted, and not checked", "Other band", "other_band",
+         "Other band", "other band"},
     }};
 }
 

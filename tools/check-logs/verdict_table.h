@@ -15,9 +15,10 @@ enum class Verdict {
     kBustedCall,      // removed: no log from the call, but one from a call one edit away that logged us
     kBustedExchange,  // removed: the worked call sent another name or number than we received
     kUnique,          // counts, flagged: no log from the call, and no other log has it
+    kOtherBand,       // a single-band entry's line on another band: evidence for others, counted nowhere
 };
 
-constexpr std::size_t kVerdictCount = 6;
+constexpr std::size_t kVerdictCount = 7;
 
 struct VerdictSpelling {
     Verdict verdict;

@@ -180,11 +180,17 @@ void ReadHeaderTag(std::string_view tag, std::string_view value, int line, Cabri
         log.name = std::string(value);
     } else if (tag == "CLAIMED-SCORE") {
         ReadClaimedScore(value, line, log);
+    } else if (tag == "START-OF-LOG") {
+        if (log.startOfLogLine == 0) {
+            log.startOfLog = std::string(value);
+            log.startOfLogLine = line;
+        }
     } else if (tag == "END-OF-LOG") {
         if (log.endOfLogLine == 0) log.endOfLogLine = line;
     } else if (tag == "CATEGORY" || tag.rfind("CATEGORY-", 0) == 0) {
-        // Kept as written, whatever the value: the lists of values change from year to year.
-        if (!value.empty()) log.categories.push_back({std::string(tag), std::string(value)});
+        // Kept as written, whatever the value (an empty one too, which the sponsor reads as a default):
+        // the lists of values change from year to year.
+        log.categories.push_back({std::string(tag), std::string(value)});
     }
     // Every other tag (ADDRESS, SOAPBOX, ...) is not ours.
 }

@@ -51,7 +51,9 @@ struct CabrilloLog {
     std::vector<char> text;  // the file's bytes; every span below points into it
 
     std::string callSign, contest, name;
-    std::vector<CabrilloCategory> categories;  // in the log's order; tags without a value left out
+    std::string startOfLog;                    // the first START-OF-LOG's value, such as 3.0
+    int startOfLogLine = 0;                    // 0: the log has none
+    std::vector<CabrilloCategory> categories;  // in the log's order, those with an empty value too
     int contestLine = 0;
     int claimedScoreLine = 0;  // 0: the log has no CLAIMED-SCORE
     std::string claimedScoreText;

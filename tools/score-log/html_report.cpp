@@ -37,7 +37,8 @@ long long StartMinute(const ReplayResult& replay) {
 
 std::string CategoryText(const std::vector<CabrilloCategory>& categories) {
     std::string text;
-    for (const CabrilloCategory& category : categories) text += (text.empty() ? "" : " ") + category.value;
+    for (const CabrilloCategory& category : categories)
+        if (!category.value.empty()) text += (text.empty() ? "" : " ") + category.value;
     return text;
 }
 
