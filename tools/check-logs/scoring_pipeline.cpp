@@ -131,13 +131,17 @@ private:
     void Compose() {
         KeepThisThreadOffFileCpus();
         for (std::size_t k = nextToCompose_++; k < count_ && !stop_.load(); k = nextToCompose_++) {
-            WaitUntil([&] { return Scored(k) || replayEnded_.load() || stop_.load(); });
-            if (!Scored(k)) return;  // the replay stopped short
+            WaitUntil([&] {
+                return stop_.load() || (k < writtenLogs_.load() + kComposedAhead && (Scored(k) || replayEnded_.load()));
+            });
+            if (stop_.load() || !Scored(k)) return;  // the writing ended, or the replay stopped short
             files_[k].report = reports_.Report(taking_[k]);
             if (pages_) {
                 html::ResultEntry& entry = resultsPage_.entries[k];
                 entry = ResultEntryOf(contest_, reports_, taking_[k]);
                 files_[k].page = html::CallPageHtml(resultsPage_, entry);
+                // results.html lists the log, not its lines: no need to hold them to the end.
+                std::vector<html::UbnLine>().swap(entry.ubn);
             }
             composed_.Set(k);
             NotifyStages();
@@ -159,6 +163,8 @@ private:
                 folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files_[k].page, writeError_);
             files_[k] = LogFiles();
             result_.writeSeconds += SecondsSince(start);
+            writtenLogs_.store(k + 1, std::memory_order_release);
+            NotifyStages();
         }
     }
 
@@ -174,8 +180,13 @@ private:
     std::atomic<std::size_t> scoredLogs_{0};  // taking_[0, scoredLogs_) have their totals
     std::atomic<bool> replayEnded_{false};
     std::string replayError_;
+    // The writing sets the pace, and what is composed waits in memory until written: the composers
+    // keep at most this many logs ahead of the writer (unbounded, they held nearly every page of a
+    // 30,000-station contest at once).
+    static constexpr std::size_t kComposedAhead = 32;
     std::atomic<std::size_t> nextToCompose_{0}, composedLogs_{0};
-    LogFlags composed_;  // by k: files_[k], and resultsPage_.entries[k] with pages, are ready
+    std::atomic<std::size_t> writtenLogs_{0};  // taking_[0, writtenLogs_) are written
+    LogFlags composed_;                        // by k: files_[k], and resultsPage_.entries[k] with pages, are ready
     const UbnReports reports_;
     html::ResultsPage resultsPage_;
     std::vector<LogFiles> files_;
