@@ -158,10 +158,11 @@ private:
             WaitUntil([&] { return composed_.IsSet(k) || (replayEnded_.load() && !Scored(k)); });
             if (!composed_.IsSet(k)) break;
             const Clock::time_point start = Clock::now();
-            if (folder.WriteReport(UbnFileName(contest_.entries[taking_[k]].call), files_[k].report, writeError_) &&
-                pages_)
-                folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files_[k].page, writeError_);
-            files_[k] = LogFiles();
+            // Moved out, so that their memory goes once written: assigning empty strings over them
+            // would keep every report's and page's buffer to the end.
+            const LogFiles files = std::move(files_[k]);
+            if (folder.WriteReport(UbnFileName(contest_.entries[taking_[k]].call), files.report, writeError_) && pages_)
+                folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files.page, writeError_);
             result_.writeSeconds += SecondsSince(start);
             writtenLogs_.store(k + 1, std::memory_order_release);
             NotifyStages();
