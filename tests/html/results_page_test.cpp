@@ -167,7 +167,10 @@ TEST(ResultsPage, ClaimedScoreOrNone) {
         long long claimed;
         const char* claimedCell;
         const char* removedCell;
-    } cases[] = {{false, 0, "none", "\u2013"}, {true, 0, "0", "\u2013"}, {true, 5000, "5,000", "10.0%"}};
+    } cases[] = {{false, 0, "none", "\u2013"},
+                 {false, 5000, "none", "\u2013"},
+                 {true, 0, "0", "\u2013"},
+                 {true, 5000, "5,000", "10.0%"}};
     for (const auto& c : cases) {
         html::ResultsPage page = FiveLogs();
         page.entries.resize(1);  // W1AW, checked 4500
@@ -207,8 +210,8 @@ TEST(ResultsPage, TotalsOfTheCountsOverThePlacedLogs) {
     const std::string markup = html::ResultsPageHtml(FiveLogs());
     EXPECT_EQ(Count(markup, "<tfoot>"), 1u);
     const std::vector<std::vector<std::string>> footer = RowTexts(markup, "Overall", "tfoot");
-    const std::vector<std::string> expected = {
-        "", "All placed logs", "", "", "", "", "400", "11", "22", "33", "44", "55", "7", "360", "", ""};
+    const std::vector<std::string> expected = {"",   "Total", "",   "",   "",  "",    "400", "11",
+                                               "22", "33",    "44", "55", "7", "360", "",    ""};
     ASSERT_EQ(footer.size(), 1u);
     EXPECT_EQ(footer[0], expected);
 }

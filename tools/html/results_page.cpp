@@ -14,7 +14,7 @@ long CountOf(const CheckedLog& log, std::size_t kind) {
 }
 
 Cell RemovedCell(const CheckedLog& log) {
-    return log.claimedScore > 0 ? PercentCell(RemovedShare(log), 1) : TextCell("\u2013");
+    return log.hasClaimedScore && log.claimedScore > 0 ? PercentCell(RemovedShare(log), 1) : TextCell("\u2013");
 }
 
 Cell ClaimedCell(const CheckedLog& log) {
@@ -101,7 +101,7 @@ Table ResultsTable(const ResultsPage& page, const std::vector<const ResultEntry*
     if (!shape.totals) return table;
     std::vector<Cell> totals;  // a sum of scores, points or multipliers tells nothing
     if (shape.place != PlaceShown::kNone) totals.push_back(TextCell(""));
-    totals.push_back(TextCell("All placed logs"));
+    totals.push_back(TextCell("Total"));
     if (shape.categoryColumn) totals.push_back(TextCell(""));
     totals.insert(totals.end(), {TextCell(""), TextCell(""), TextCell(""), NumberCell(all.qsos)});
     for (std::size_t kind = 0; kind < page.kinds.size(); ++kind) totals.push_back(NumberCell(CountOf(all, kind)));
