@@ -32,8 +32,8 @@ html::ResultEntry Entry(const std::string& call, long long claimed, long long ch
     return entry;
 }
 
-// Two categories, a tie in one of them and a check log with a higher score than either, which
-// takes no place; the published order of the categories is not their alphabetical order.
+// Two categories (whose published order is not their alphabetical one), a tie in one of them, and
+// a check log that outscores three placed logs but takes no place and shifts none.
 html::ResultsPage FiveLogs() {
     html::ResultsPage page;
     page.contestName = "Dravik Torvane";
@@ -90,7 +90,7 @@ std::vector<std::string> Headings(const std::string& markup) {
     return headings;
 }
 
-// A row's first `count` cells, one text.
+// Each row's first `count` cells' texts, joined by spaces.
 std::vector<std::string> Leading(const std::vector<std::vector<std::string>>& rows, std::size_t count) {
     std::vector<std::string> leading;
     for (const auto& row : rows) {

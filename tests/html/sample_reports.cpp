@@ -222,9 +222,10 @@ html::ResultsPage CheckedLogs() {
     std::vector<std::string> calls = CallPool(random, 23);
     calls.push_back("VE3QRP/P");
     std::vector<Category> categories;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        const std::string& call = calls[i];
-        const Category category = kSampleCategories[i % (sizeof kSampleCategories / sizeof kSampleCategories[0])];
+    for (std::size_t logIndex = 0; logIndex < calls.size(); ++logIndex) {
+        const std::string& call = calls[logIndex];
+        const Category category =
+            kSampleCategories[logIndex % (sizeof kSampleCategories / sizeof kSampleCategories[0])];
         categories.push_back(category);
         // A single-band entry's removed and flagged QSOs are on its band, its other-band ones elsewhere.
         const bool singleBand = category.band != BandCategory::kAll;
@@ -251,7 +252,7 @@ html::ResultsPage CheckedLogs() {
         log.claimedScore = static_cast<long long>(log.qsos - log.kindCounts[UbnKindOf(Verdict::kDupe)]) * claimedMults;
         log.hasClaimedScore = !log.checkLog;  // a check log seldom claims a score
         if (!log.hasClaimedScore) log.claimedScore = 0;
-        if (i == kTiedWithFirst) {  // two logs of one category with one score, to show a shared place
+        if (logIndex == kTiedWithFirst) {  // two logs of one category with one score, to show a shared place
             const html::CheckedLog& first = page.entries.front().log;
             log.checkedPoints = first.checkedPoints;
             log.checkedMults = first.checkedMults;
