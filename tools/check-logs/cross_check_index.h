@@ -16,7 +16,7 @@
 // A log's line as the log's own index holds it: sorted by (call worked, band, minute, line), so
 // that the log's lines with one call on one band lie together and in time order.
 struct WorkedLine {
-    std::int64_t minute;
+    std::int64_t minute;  // as the cross-check compares it (CheckedMinute)
     int worked, band;
     int qso;
     int sent;  // into the log's sent exchanges
@@ -25,7 +25,7 @@ struct WorkedLine {
 // A line of any log with a given worked call, in the index of that call: sorted by (band, minute,
 // log, line).
 struct LineWithCall {
-    std::int64_t minute;
+    std::int64_t minute;  // as the cross-check compares it
     int band;
     QsoRef ref;
 };
@@ -34,7 +34,7 @@ struct LineWithCall {
 struct LogIndex {
     int own = -1;                  // its call's number
     std::vector<int> worked;       // by line: the worked call's number
-    std::vector<int> firstOnBand;  // by line: the log's first line with the call on the band
+    std::vector<int> firstOnBand;  // by line: the log's first line with the call on the band, other band left out
     std::vector<WorkedLine> byCall;
     std::vector<std::pair<std::string_view, std::string_view>> sent;  // its sent exchanges, as they change
 };
