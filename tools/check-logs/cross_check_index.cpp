@@ -59,19 +59,16 @@ void CrossCheckIndex::IndexLog(LogIndex& index, const SubmittedLog& log) {
     }
     std::sort(index.byCall.begin(), index.byCall.end(),
               [](const WorkedLine& a, const WorkedLine& b) { return Before(a, b); });
-    // A dupe repeats the first line in log order of its (call, band) run. Other-band lines are in
-    // no run: each is its own first line, and none is the first of another.
+    // A dupe repeats the first line in log order of its (call, band) run. Other-band lines are
+    // marked by band, so a run is all of them or none, and their verdict comes before this rule.
     index.firstOnBand.resize(count);
     for (std::size_t begin = 0, end; begin < count; begin = end) {
-        int first = static_cast<int>(count);
-        for (end = begin; end < count && index.byCall[end].worked == index.byCall[begin].worked &&
-                          index.byCall[end].band == index.byCall[begin].band;
+        int first = index.byCall[begin].qso;
+        for (end = begin + 1; end < count && index.byCall[end].worked == index.byCall[begin].worked &&
+                              index.byCall[end].band == index.byCall[begin].band;
              ++end)
-            if (!log.qsos[index.byCall[end].qso].otherBand) first = std::min(first, index.byCall[end].qso);
-        for (std::size_t i = begin; i < end; ++i) {
-            const int qso = index.byCall[i].qso;
-            index.firstOnBand[qso] = log.qsos[qso].otherBand ? qso : first;
-        }
+            first = std::min(first, index.byCall[end].qso);
+        for (std::size_t i = begin; i < end; ++i) index.firstOnBand[index.byCall[i].qso] = first;
     }
 }
 

@@ -34,7 +34,7 @@ struct LineWithCall {
 struct LogIndex {
     int own = -1;                  // its call's number
     std::vector<int> worked;       // by line: the worked call's number
-    std::vector<int> firstOnBand;  // by line: the log's first line with the call on the band, other band left out
+    std::vector<int> firstOnBand;  // by line: the log's first line with the call on the band
     std::vector<WorkedLine> byCall;
     std::vector<std::pair<std::string_view, std::string_view>> sent;  // its sent exchanges, as they change
 };
