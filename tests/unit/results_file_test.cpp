@@ -138,7 +138,7 @@ TEST(RejectedList, AFileNameThatWouldNotBeOneFieldIsQuotedAndALogsValueIsCut) {
     const std::string longCall = "K1" + std::string(100, 'Z');
     CheckedContest contest;
     CheckSubmitted({{"my log.log", LogText("K1A", {}, "OTHER")},
-                    {"x.log\ny.log K2B same-call \xE2\x80\x94 forged", LogText("K2B", {}, "OTHER")},
+                    {"x.log\ny.log K2B superseded \xE2\x80\x94 forged", LogText("K2B", {}, "OTHER")},
                     {"J\xC3\xBCrgen caf\xE9.log", LogText("K3C", {}, "OTHER")},
                     {"long.log", LogText("K4D", {}, longContest)},
                     {"call.log", LogText(longCall, {"QSO: 14025 CW 2026-12-16 1300 K1A ANN 11 K2B BOB 22"})}},
@@ -148,7 +148,7 @@ TEST(RejectedList, AFileNameThatWouldNotBeOneFieldIsQuotedAndALogsValueIsCut) {
     for (const std::string& line : {
              "\"J\xC3\xBCrgen caf\\xE9.log\" K3C other-contest" + dash,
              "\"my log.log\" K1A other-contest" + dash,
-             "\"x.log\\ny.log K2B same-call \xE2\x80\x94 forged\" K2B other-contest" + dash,
+             "\"x.log\\ny.log K2B superseded \xE2\x80\x94 forged\" K2B other-contest" + dash,
              "long.log K4D other-contest" + dash + "the log is for another contest: CONTEST: " + std::string(80, 'C') +
                  "... (line 3), this check takes DRAVIK-TORVANE logs\n",
              "call.log " + longCall.substr(0, 80) + "... bad-call" + dash + "its CALLSIGN '" + longCall.substr(0, 80) +
