@@ -132,7 +132,10 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     for (ContestEntry& entry : contest.entries)
         if (entry.TakesPart()) MarkOtherBandLines(entry, contest.bandNames);
     FindClockOffsets(contest, options.correctClocks);
-    times.Done("admission, clock offsets");
+    std::size_t clocksOff = 0;
+    for (const ContestEntry& entry : contest.entries) clocksOff += entry.clock.offset != 0;
+    times.Done("admission, clock offsets",
+               std::to_string(clocksOff) + " logs with a clock offset" + (options.correctClocks ? ", corrected" : ""));
     const CrossCheck check(SubmittedLogs(contest));
     const std::size_t taking = LogsTakingPart(contest), checkedLines = CheckedLines(contest);
     times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
