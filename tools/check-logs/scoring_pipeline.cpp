@@ -145,7 +145,10 @@ private:
             }
             composed_.Set(k);
             NotifyStages();
-            if (++composedLogs_ == count_ && pages_) {
+            // Every log is scored once the last is composed: the places are known from here on.
+            const bool last = ++composedLogs_ == count_;
+            if (last) PlaceEntries(contest_);
+            if (last && pages_) {
                 const Clock::time_point start = Clock::now();
                 result_.resultsPage = html::ResultsPageHtml(resultsPage_);
                 result_.resultsPageSeconds = SecondsSince(start);
