@@ -313,6 +313,10 @@ make_case() {  # make_case NAME: the clean log with NAME's problem, as NAME.log
         category_line_in_version_3) sed '4s/.*/CATEGORY: SINGLE-OP ALL LOW/; 5,6d' clean.log ;;
         version_two) sed '1s/3.0/2.0/; 4s/.*/CATEGORY: SINGLE-OP ALL QRP/' clean.log ;;
         version_two_one_word) sed '1s/3.0/2.0/; 4s/.*/CATEGORY: MULTI-OP/; 5,6d' clean.log ;;
+        # The contest's name as the sponsor reads it: any case, a blank or an underscore for the hyphen.
+        contest_blank) sed 's/^CONTEST: .*/CONTEST: DRAVIK TORVANE/' clean.log ;;
+        contest_underscore) sed 's/^CONTEST: .*/CONTEST:  dravik_torvane /' clean.log ;;
+        contest_two_hyphens) sed 's/^CONTEST: .*/CONTEST: DRAVIK--TORVANE/' clean.log ;;
     esac >"$1.log"
 }
 while IFS='|' read -r name status warning; do
@@ -356,8 +360,11 @@ sed 's/$/\r/' clean.log >crlf.log
 tr '\n' '\r' <clean.log >cr_only.log
 sed 's/$/\r\r/' clean.log >cr_cr_lf.log
 { printf '\xEF\xBB\xBF'; sed '2~2s/$/\r/' clean.log; } >bom_mixed.log
-make_case version_two
-for name in clean normal crlf cr_only cr_cr_lf bom_mixed version_two; do
+for name in version_two contest_blank contest_underscore contest_two_hyphens; do make_case "$name"; done
+score contest_two_hyphens.log
+expect_rc "CONTEST: DRAVIK--TORVANE" 1 "$rc"
+expect_line contest_two_hyphens.log.err "contest_two_hyphens.log:3: CONTEST is DRAVIK--TORVANE; this module scores DRAVIK-TORVANE"
+for name in clean normal crlf cr_only cr_cr_lf bom_mixed version_two contest_blank contest_underscore; do
     score "$name.log"
     expect_rc "$name" 0 "$rc"
     expect_line "$name.log.out" "Totals: 2 multipliers, 3 points"
@@ -414,9 +421,9 @@ expect_line dupes-sheet.lf "Dupes: 3, marked DUPE; they bring no points and no m
 expect_line dupes-sheet.lf "Score: 12"
 
 # --- A 20M entry scored as the sponsor scores it, worked out by hand: its QSOs on 40M and on no
-# contest band are handed over as not counted (W1ABC again on 40M is other band, not a dupe, and
-# W2XYZ brings no multiplier), so 2 multipliers (W1ABC, W3Q) times 2 points. As an ALL entry the
-# same QSOs would give 4 times 4.
+# contest band are handed over as not counted (W1ABC again on 40M is other band, and so is W2XYZ
+# again on 40M: neither is a dupe; W2XYZ brings no multiplier), so 2 multipliers (W1ABC, W3Q) times
+# 2 points. As an ALL entry the same QSOs would give 4 times 4.
 cat >single_band.log <<'EOF'
 START-OF-LOG: 3.0
 CALLSIGN: K9TOR
@@ -428,6 +435,7 @@ CLAIMED-SCORE: 4
 QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC BOB MA
 QSO:  7025 CW 2026-12-16 1302 K9TOR PAT 77 W1ABC BOB MA
 QSO:  7030 CW 2026-12-16 1303 K9TOR PAT 77 W2XYZ ANN 12
+QSO:  7035 CW 2026-12-16 1303 K9TOR PAT 77 W2XYZ ANN 12
 QSO: 14030 CW 2026-12-16 1304 K9TOR PAT 77 W1ABC BOB MA
 QSO: 14035 CW 2026-12-16 1305 K9TOR PAT 77 W3Q ED 5
 QSO: 10105 CW 2026-12-16 1306 K9TOR PAT 77 W4R SUE 7
@@ -439,7 +447,7 @@ expect_line single_band.log.out "Category: SINGLE-OP 20M LOW"
 # The band table has an other-band column for such an entry only.
 other_column() { printf '%s %10s' "$(band_row "${@:1:5}")" "$6"; }
 expect_line single_band.log.out "$(printf '%-11s %6s %6s %7s %10s %10s' Band QSOs Dupes Points 'New mults' 'Other band')"
-for row in "40M 2 0 0 0 2" "20M 3 1 2 2 0" "out-of-band 1 0 0 0 1" "Total 6 1 2 2 3"; do
+for row in "40M 3 0 0 0 3" "20M 3 1 2 2 0" "out-of-band 1 0 0 0 1" "Total 7 1 2 2 4"; do
     read -r band qsos dupes points mults other <<<"$row"
     expect_line single_band.log.out "$(other_column "$band" "$qsos" "$dupes" "$points" "$mults" "$other")"
 done
@@ -447,23 +455,25 @@ expect_line single_band.log.out "Totals: 2 multipliers, 2 points"
 expect_line single_band.log.out "Score: 4"
 expect_line single_band.log.out "Claimed in the log: 4, agrees"
 expect_line single_band.log.out "Dupes: 1 (no points, no multiplier)"
-expect_line single_band.log.out "  single_band.log:11: W1ABC again on 20M, first worked at line 8"
-expect_line single_band.log.out "Other band: 3 (the entry is 20M: not counted, no points, no multiplier)"
+expect_line single_band.log.out "  single_band.log:12: W1ABC again on 20M, first worked at line 8"
+expect_line single_band.log.out "Other band: 4 (the entry is 20M: not counted, no points, no multiplier)"
 expect_line single_band.log.out "  single_band.log:9: W1ABC on 40M"
-expect_line single_band.log.out "  single_band.log:13: W4R on out-of-band"
+expect_line single_band.log.out "  single_band.log:11: W2XYZ on 40M"
+expect_line single_band.log.out "  single_band.log:14: W4R on out-of-band"
 expect_line single_band.log.out "Warnings: 1"
-expect_line single_band.log.out "  single_band.log:9: the entry is SINGLE-OP 20M LOW: 3 QSOs on other bands (40M 2, out-of-band 1) are not counted, as the sponsor counts only those on 20M"
+expect_line single_band.log.out "  single_band.log:9: the entry is SINGLE-OP 20M LOW: 4 QSOs on other bands (40M 3, out-of-band 1) are not counted, as the sponsor counts only those on 20M"
 tr -d '\r' <single-band-sheet.txt >single-band-sheet.lf
 expect_line single-band-sheet.lf "   3  2026-12-16  1303   7030  CW  K9TOR         PAT        77   W2XYZ         ANN        12      OTHER BAND"
-expect_line single-band-sheet.lf "Other band: 3, marked OTHER BAND; off the band of the entry, they are not counted."
+expect_line single-band-sheet.lf "Other band: 4, marked OTHER BAND; off the band of the entry, they are not counted."
 expect_line single-band-sheet.lf "Score: 4"
 /usr/bin/python3 - single-band.json <<'PYTHON' || fail "single-band.json: $(cat single-band.json)"
 import json, sys
 report = json.load(open(sys.argv[1]))
 assert report["category"] == "SINGLE-OP 20M LOW", report["category"]
-assert [report["score"], report["qsos"], report["dupes"], report["other_band"]] == [4, 6, 1, 3]
+assert [report["score"], report["qsos"], report["dupes"], report["other_band"]] == [4, 7, 1, 4]
 assert [[q["line"], q["call"], q["band"]] for q in report["other_band_qsos"]] == \
-    [[9, "W1ABC", "40M"], [10, "W2XYZ", "40M"], [13, "W4R", "out-of-band"]], report["other_band_qsos"]
+    [[9, "W1ABC", "40M"], [10, "W2XYZ", "40M"], [11, "W2XYZ", "40M"], [14, "W4R", "out-of-band"]], \
+    report["other_band_qsos"]
 PYTHON
 
 # --- More distinct calls than the module's table holds: 1003 calls on 20M, then the first one
