@@ -109,9 +109,9 @@ TEST(ScoreLogPage, OtherBandOnlyWhenThereAreAny) {
                           "data-value=\"0\">0</td><td class=\"num\" data-value=\"0\">0</td><td class=\"num\" "
                           "data-value=\"0\">0</td><td class=\"num\" data-value=\"2\">2</td></tr>"),
               std::string::npos);
-    EXPECT_NE(Between(markup, "<tfoot>", "</tfoot>")
-                  .find("data-value=\"3\">3</td><td class=\"num\" data-value=\"3\">3</td></tr>"),
-              std::string::npos);
+    const std::string footer = Between(markup, "<tfoot>", "</tfoot>");
+    EXPECT_NE(footer.find("data-value=\"3\">3</td><td class=\"num\" data-value=\"3\">3</td></tr>"), std::string::npos)
+        << footer;
     const std::string section = Between(markup, "<h2>Other band <span class=\"count\">(3)</span></h2>", "<h2>");
     EXPECT_NE(section.find("<p>The entry is 160M: not counted.</p>"), std::string::npos) << section;
     EXPECT_NE(section.find("<tr><td class=\"num\" data-value=\"12\">12</td><td>W4R</td><td>out-of-band</td></tr>"),
