@@ -92,6 +92,33 @@ TEST(ScoreLogPage, BandTableWithTotals) {
               std::string::npos);
 }
 
+// A single-band entry's QSOs on other bands: a column of the band table and a section of their own,
+// with the note why they are not counted; neither for an entry without any.
+TEST(ScoreLogPage, OtherBandOnlyWhenThereAreAny) {
+    const std::string without = html::ScoreLogPageHtml(SmallLog());
+    EXPECT_EQ(Count(without, "Other band"), 0u);
+    html::ScoreLogPage page = SmallLog();
+    page.bands[1].otherBand = 2;
+    page.bands[3].otherBand = 1;
+    page.otherBand = {{8, "W2XYZ", "80M"}, {9, "K1A", "80M"}, {12, "W4R", "out-of-band"}};
+    page.otherBandNote = "The entry is 160M: not counted.";
+    const std::string markup = html::ScoreLogPageHtml(page);
+    EXPECT_NE(markup.find("<th scope=\"col\" class=\"num\">Mul</th><th scope=\"col\" class=\"num\">Other band</th>"),
+              std::string::npos);
+    EXPECT_NE(markup.find("<tr><td>80M</td><td class=\"num\" data-value=\"0\">0</td><td class=\"num\" "
+                          "data-value=\"0\">0</td><td class=\"num\" data-value=\"0\">0</td><td class=\"num\" "
+                          "data-value=\"0\">0</td><td class=\"num\" data-value=\"2\">2</td></tr>"),
+              std::string::npos);
+    const std::string footer = Between(markup, "<tfoot>", "</tfoot>");
+    EXPECT_NE(footer.find("data-value=\"3\">3</td><td class=\"num\" data-value=\"3\">3</td></tr>"), std::string::npos)
+        << footer;
+    const std::string section = Between(markup, "<h2>Other band <span class=\"count\">(3)</span></h2>", "<h2>");
+    EXPECT_NE(section.find("<p>The entry is 160M: not counted.</p>"), std::string::npos) << section;
+    EXPECT_NE(section.find("<tr><td class=\"num\" data-value=\"12\">12</td><td>W4R</td><td>out-of-band</td></tr>"),
+              std::string::npos)
+        << section;
+}
+
 TEST(ScoreLogPage, BandNoteUnderTheBandTable) {
     html::ScoreLogPage page = SmallLog();
     page.bandNote = "Mul: the multipliers first worked on the band & no other.";

@@ -1,6 +1,6 @@
 // A single-band entry's lines on any other band, those on no contest band with them, are other
 // band; an ALL entry has none.
-#include "tools/check-logs/other_band.h"
+#include "tools/host_side/other_band.h"
 
 #include <gtest/gtest.h>
 

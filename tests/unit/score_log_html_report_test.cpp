@@ -1,6 +1,7 @@
 // score-log's HTML report as it maps the replay and the report onto the page: each counted QSO's
 // minute of the contest from its date and time, the module's running totals as recorded, the
-// band rows with their dupes, the dupes' band names, the claim, the category.
+// band rows with their dupes, the dupes' band names, the claim, the category, a single-band
+// entry's QSOs on other bands.
 #include "tools/score-log/html_report.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ struct Scored {
         }
         report.log = &log;
         report.replay = &replay;
+        report.category = ReadCategory(log.categories, IsVersionTwoLog(log.startOfLog));
         report.contestName = "Dravik Torvane";
         report.callSign = "K9TOR";
         replay.qsos = {2, 0, 1};
@@ -223,18 +225,41 @@ TEST(ScoreLogHtmlReport, ClaimAgainstTheModulesScore) {
     }
 }
 
-TEST(ScoreLogHtmlReport, CategoryFromTheLogsCategoryTags) {
+// The category as the sponsor reads it: its three words, never the other category tags.
+TEST(ScoreLogHtmlReport, CategoryAsTheSponsorReadsIt) {
     const std::pair<std::string, std::string> cases[] = {
-        {"CATEGORY-OPERATOR: SINGLE-OP\nCATEGORY-BAND: ALL\nCATEGORY-POWER: LOW\nCATEGORY-MODE: MIXED\n",
-         "SINGLE-OP ALL LOW MIXED"},
-        {"CATEGORY: SINGLE-OP ALL QRP\n", "SINGLE-OP ALL QRP"},
-        {"", ""},
+        {"START-OF-LOG: 3.0\nCATEGORY-OPERATOR: SINGLE-OP\nCATEGORY-BAND: ALL\nCATEGORY-MODE: MIXED\n"
+         "CATEGORY-POWER: low\n",
+         "SINGLE-OP ALL LOW"},
+        {"START-OF-LOG: 2.0\nCATEGORY: MULTI-OP 20M QRP\n", "MULTI-OP 20M QRP"},
+        {"START-OF-LOG: 3.0\nCATEGORY: MULTI-OP 20M QRP\n", "SINGLE-OP ALL HIGH"},
+        {"", "SINGLE-OP ALL HIGH"},
     };
     for (const auto& [header, category] : cases) {
         SCOPED_TRACE(header);
-        const Scored scored(kHeader + header + QsoLine("2026-12-16", "1310", "W1ABC"));
+        const Scored scored(header + "CALLSIGN: K9TOR\n" + QsoLine("2026-12-16", "1310", "W1ABC"));
         EXPECT_EQ(ScoreLogPageOf(scored.report).category, category);
     }
+}
+
+// A single-band entry's QSOs on other bands: a column of the band table and a section of their own,
+// each line with the band of its bucket.
+TEST(ScoreLogHtmlReport, OtherBandQsosByBand) {
+    Scored scored(kHeader + "CATEGORY-BAND: 20M\n" + QsoLine("2026-12-16", "1310", "W1ABC"));
+    EXPECT_TRUE(ScoreLogPageOf(scored.report).otherBand.empty());
+    scored.replay.otherBand = {0, 2, 1};
+    scored.replay.otherBandQsos = {{7, "W2XYZ", 1}, {8, "W3Q", 2}, {9, "W4R", 1}};
+    scored.report.bands = BandRows(scored.replay, {1, 0, 1});
+    EXPECT_EQ(scored.report.bands.back().otherBand, 3);
+    const html::ScoreLogPage page = ScoreLogPageOf(scored.report);
+    std::vector<long> perBand;
+    for (const html::BandRow& band : page.bands) perBand.push_back(band.otherBand);
+    EXPECT_EQ(perBand, std::vector<long>({0, 2, 1}));
+    std::vector<std::string> rows;
+    for (const html::OtherBandRow& row : page.otherBand)
+        rows.push_back(std::to_string(row.line) + " " + row.call + " " + row.band);
+    EXPECT_EQ(rows, std::vector<std::string>({"7 W2XYZ 40M", "8 W3Q out-of-band", "9 W4R 40M"}));
+    EXPECT_EQ(page.otherBandNote.rfind("The entry is 20M: ", 0), 0u) << page.otherBandNote;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // score-log's text report as it reads the log it reports on: the opening line with the station,
-// the operator's name from the header and the program's version, the claim against the score, and
-// the X-QSO lines skipped.
+// the operator's name from the header and the program's version, the category, the claim against
+// the score, a single-band entry's QSOs on other bands, and the X-QSO lines skipped.
 #include "tools/score-log/score_report.h"
 
 #include "resources/version.h"
@@ -35,6 +35,7 @@ struct Reported {
         replay.points = {2, 0};
         report.log = &log;
         report.replay = &replay;
+        report.category = ReadCategory(log.categories, IsVersionTwoLog(log.startOfLog));
         report.logPath = "logs/k9tor.log";
         report.callSign = "K9TOR";
         report.contestName = "Dravik Torvane";
@@ -99,6 +100,41 @@ TEST(ScoreReportText, CountsTheSkippedLinesOfTheLog) {
     reported.report.badLines = {{7, "bad QSO line"}};
     const std::vector<std::string> lines = reported.Lines();
     EXPECT_TRUE(Has(lines, "Skipped lines: 1 bad (reported on stderr), 1 X-QSO")) << ::testing::PrintToString(lines);
+}
+
+TEST(ScoreReportText, TheCategoryAsTheSponsorReadsIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"CATEGORY-OPERATOR: MULTI-OP\nCATEGORY-BAND: 20M\nCATEGORY-MODE: CW\nCATEGORY-POWER: qrp\n",
+         "Category: MULTI-OP 20M QRP"},
+        {"CATEGORY-POWER: QRO\n", "Category: SINGLE-OP ALL HIGH"},
+    };
+    for (const auto& [header, category] : cases) {
+        SCOPED_TRACE(header);
+        const std::vector<std::string> lines = Reported(header).Lines();
+        ASSERT_GT(lines.size(), 2u);
+        EXPECT_EQ(lines[2], category);
+    }
+}
+
+// A single-band entry's QSOs on other bands: a column of the band table only then, and a list of
+// them with the band of each.
+TEST(ScoreReportText, OtherBandQsosListedWithTheirBand) {
+    Reported reported("CATEGORY-BAND: 40M\n");
+    const std::vector<std::string> before = reported.Lines();  // an entry with none: no column, no list
+    EXPECT_TRUE(Has(before, "Band          QSOs  Dupes  Points  New mults"));
+    EXPECT_FALSE(std::any_of(before.begin(), before.end(),
+                             [](const std::string& line) { return line.find("Other band") != std::string::npos; }));
+    reported.replay.otherBand = {2, 1};
+    reported.replay.otherBandQsos = {{4, "W1ABC", 0}, {5, "W2XYZ", 1}, {6, "W3Q", 0}};
+    reported.report.bands = BandRows(reported.replay, {1, 0});
+    const std::vector<std::string> lines = reported.Lines();
+    for (const char* line : {"Band          QSOs  Dupes  Points  New mults Other band",
+                             "20M              2      0       2          1          2",
+                             "out-of-band      0      0       0          0          1",
+                             "Total            2      0       2          1          3",
+                             "Other band: 3 (the entry is 40M: not counted, no points, no multiplier)",
+                             "  logs/k9tor.log:4: W1ABC on 20M", "  logs/k9tor.log:5: W2XYZ on out-of-band"})
+        EXPECT_TRUE(Has(lines, line)) << line << "\n" << ::testing::PrintToString(lines);
 }
 
 }  // namespace

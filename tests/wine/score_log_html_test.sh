@@ -36,7 +36,8 @@ bands = [row[1:] for row in rows if row[0] == "band"]
 json.dump({
     "facts": {
         "Station": dict(tags)["CALLSIGN"],
-        "Category": " ".join(text for tag, text in tags if tag.startswith("CATEGORY") and text),
+        # As the sponsor reads it: the three words, not CATEGORY-MODE.
+        "Category": " ".join(dict(tags)["CATEGORY-" + word] for word in ("OPERATOR", "BAND", "POWER")),
         "QSOs": grouped(value["qsos"]),
         "Score": grouped(value["score"]),
         "Claimed score": grouped(value["score"]),  # the sample claims what it scores

@@ -46,6 +46,9 @@ score sample.log --state sample.stg --sheet sample-sheet.txt
 expect_rc "sample" 0 "$rc"
 [ -s sample.log.err ] && fail "the sample gave messages: $(cat sample.log.err)"
 expect_line sample.log.out "Operator PAT 77: entered in the setup dialog from the log's sent exchange, saved to sample.stg"
+tag() { sed -n "s/^$1: //p" sample.log; }
+sample_category="$(tag CATEGORY-OPERATOR) $(tag CATEGORY-BAND) $(tag CATEGORY-POWER)"
+expect_line sample.log.out "Category: $sample_category"
 while read -r band qsos dupes points mults; do
     [ "$band" = off ] && band=out-of-band
     expect_line sample.log.out "$(band_row "$band" "$qsos" "$dupes" "$points" "$mults")"
@@ -105,7 +108,7 @@ expect_line sample.log.out "JSON report: sample.json"
 while read -r line call name number filled_name filled_number; do
     expect_line sample.log.out "  sample.log:$line: $call logged $name $number, fill-in gave $filled_name $filled_number"
 done < <(expected fillin)
-/usr/bin/python3 - sample.json sample.expected <<'PYTHON' || fail "sample.json does not hold what sample.expected says"
+/usr/bin/python3 - sample.json sample.expected "$sample_category" <<'PYTHON' || fail "sample.json does not hold what sample.expected says"
 import json, sys
 report = json.load(open(sys.argv[1]))
 rows = [line.split() for line in open(sys.argv[2]) if not line.startswith("#")]
@@ -118,6 +121,8 @@ def check(what, got, want):
 for field in ("qsos", "dupes", "multipliers", "points", "score"):
     check(field, report[field], value[field])
 check("claimed", report["claimed"], value["score"])
+check("category", report["category"], sys.argv[3])
+check("other_band", [report["other_band"], report["other_band_qsos"]], [0, []])
 check("bands", [[b["name"], b["qsos"], b["dupes"], b["points"], b["new_multipliers"]] for b in report["bands"]],
       [[names.get(r[1], r[1])] + [int(x) for x in r[2:]] for r in rows if r[0] == "band"])
 check("dupe_qsos", [[d["line"], d["call"], d["band"], d["first_line"]] for d in report["dupe_qsos"]],
@@ -142,7 +147,7 @@ expect_line sample.log.out "Score: $(expected score)"
 score other_operator.log --state sample.stg
 expect_rc "other operator's log with the state file" 4 "$rc"
 expect_line other_operator.log.out "Operator PAT 77: loaded from sample.stg (no setup dialog)"
-expect_line other_operator.log.out "  other_operator.log:4: the log's sent exchange SAM 567 differs from the operator PAT 77 loaded from sample.stg; the sheet shows PAT 77"
+expect_line other_operator.log.out "  other_operator.log:7: the log's sent exchange SAM 567 differs from the operator PAT 77 loaded from sample.stg; the sheet shows PAT 77"
 score other_operator.log
 expect_rc "other operator's log without a state file" 0 "$rc"
 expect_line other_operator.log.out "Operator SAM 567: entered in the setup dialog from the log's sent exchange"
@@ -284,7 +289,7 @@ grep -q "^usage: score-log LOG" ./--help.out && grep -q -- "--json FILE" ./--hel
 
 # --- Small logs made here. A clean one scores 2 multipliers (W1ABC, W2XYZ) times 3 points, and
 # each problem put into it gives its warning, with the line it is about, and exit code 4.
-clean_header=$'START-OF-LOG: 3.0\nCALLSIGN: K9TOR\nCONTEST: DRAVIK-TORVANE\nCLAIMED-SCORE: 6'
+clean_header=$'START-OF-LOG: 3.0\nCALLSIGN: K9TOR\nCONTEST: DRAVIK-TORVANE\nCATEGORY-OPERATOR: SINGLE-OP\nCATEGORY-BAND: ALL\nCATEGORY-POWER: LOW\nCLAIMED-SCORE: 6'
 clean_qsos=$'QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC BOB MA
 QSO:  7025 CW 2026-12-16 1302 K9TOR PAT 77 W1ABC BOB MA
 QSO:  3550 CW 2026-12-16 1303 K9TOR PAT 77 W2XYZ ANN 12'
@@ -300,8 +305,18 @@ make_case() {  # make_case NAME: the clean log with NAME's problem, as NAME.log
         megahertz_decimal) sed 's/^QSO:  7025 /QSO: 7.025 /' clean.log ;;
         nul_byte) sed 's/W2XYZ ANN/W2XYZ A\x00NN/' clean.log ;;
         # VE3ABC/VE8 on 20M, then VE3ABC/VE8X on 40M: one multiplier for both.
-        shared_first_ten) sed '5s|W1ABC|VE3ABC/VE8|; 6s|W1ABC|VE3ABC/VE8X|' clean.log ;;
+        shared_first_ten) sed '8s|W1ABC|VE3ABC/VE8|; 9s|W1ABC|VE3ABC/VE8X|' clean.log ;;
         sent_exchange_changes) sed 's/1303 K9TOR PAT 77/1303 K9TOR SAM 567/' clean.log ;;
+        no_category) grep -v '^CATEGORY-' clean.log ;;
+        unknown_power) sed 's/^CATEGORY-POWER: LOW$/CATEGORY-POWER: QRO/' clean.log ;;
+        # A CATEGORY line is read only in a version 2 log; the version 2 log reads nothing else.
+        category_line_in_version_3) sed '4s/.*/CATEGORY: SINGLE-OP ALL LOW/; 5,6d' clean.log ;;
+        version_two) sed '1s/3.0/2.0/; 4s/.*/CATEGORY: SINGLE-OP ALL QRP/' clean.log ;;
+        version_two_one_word) sed '1s/3.0/2.0/; 4s/.*/CATEGORY: MULTI-OP/; 5,6d' clean.log ;;
+        # The contest's name as the sponsor reads it: any case, a blank or an underscore for the hyphen.
+        contest_blank) sed 's/^CONTEST: .*/CONTEST: DRAVIK TORVANE/' clean.log ;;
+        contest_underscore) sed 's/^CONTEST: .*/CONTEST:  dravik_torvane /' clean.log ;;
+        contest_two_hyphens) sed 's/^CONTEST: .*/CONTEST: DRAVIK--TORVANE/' clean.log ;;
     esac >"$1.log"
 }
 while IFS='|' read -r name status warning; do
@@ -310,19 +325,29 @@ while IFS='|' read -r name status warning; do
     expect_rc "$name" "$status" "$rc"
     expect_line "$name.log.out" "  $name.log:$warning"
 done <<'EOF'
-wrong_claim|4|4: CLAIMED-SCORE 999 does not agree with the score 6 (off by 993)
-unreadable_claim|4|4: CLAIMED-SCORE 'lots' cannot be read: not a whole number
-no_end_of_log|4|7: no END-OF-LOG: line; the log may be cut off after this line
-cut_off|4|7: skipped: bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 3
-cut_off|4|7: no END-OF-LOG: line; the log may be cut off after this line
-qso_after_end|4|9: 1 QSO line after END-OF-LOG: (line 8), scored all the same
-megahertz|4|5: skipped: bad QSO line: frequency '14' is below 1800 and no band code: Cabrillo wants kHz (14 MHz is 14000)
-megahertz_decimal|4|6: skipped: bad QSO line: frequency '7.025' looks like MHz: Cabrillo wants kHz (7.025 MHz is 7025)
-nul_byte|4|7: skipped: byte 0x00 at column 51 cannot be in a Cabrillo line
-shared_first_ten|4|6: VE3ABC/VE8X shares its first 10 characters with VE3ABC/VE8 (line 5): the module counts the two as one multiplier
-sent_exchange_changes|4|7: the sent exchange changes to K9TOR SAM 567 (it was K9TOR PAT 77 up to line 6)
+wrong_claim|4|7: CLAIMED-SCORE 999 does not agree with the score 6 (off by 993)
+unreadable_claim|4|7: CLAIMED-SCORE 'lots' cannot be read: not a whole number
+no_end_of_log|4|10: no END-OF-LOG: line; the log may be cut off after this line
+cut_off|4|10: skipped: bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 3
+cut_off|4|10: no END-OF-LOG: line; the log may be cut off after this line
+qso_after_end|4|12: 1 QSO line after END-OF-LOG: (line 11), scored all the same
+megahertz|4|8: skipped: bad QSO line: frequency '14' is below 1800 and no band code: Cabrillo wants kHz (14 MHz is 14000)
+megahertz_decimal|4|9: skipped: bad QSO line: frequency '7.025' looks like MHz: Cabrillo wants kHz (7.025 MHz is 7025)
+nul_byte|4|10: skipped: byte 0x00 at column 51 cannot be in a Cabrillo line
+shared_first_ten|4|9: VE3ABC/VE8X shares its first 10 characters with VE3ABC/VE8 (line 8): the module counts the two as one multiplier
+sent_exchange_changes|4|10: the sent exchange changes to K9TOR SAM 567 (it was K9TOR PAT 77 up to line 9)
+no_category|4|1: CATEGORY-OPERATOR is missing: taken as SINGLE-OP by the sponsor
+no_category|4|1: CATEGORY-BAND is missing: taken as ALL by the sponsor
+no_category|4|1: CATEGORY-POWER is missing: taken as HIGH by the sponsor
+unknown_power|4|6: CATEGORY-POWER is "QRO", none of HIGH, LOW, QRP: taken as HIGH by the sponsor
+category_line_in_version_3|4|1: CATEGORY-BAND is missing: taken as ALL by the sponsor
+version_two_one_word|4|4: CATEGORY's band (its second word) is missing: taken as ALL by the sponsor
+version_two_one_word|4|4: CATEGORY's power (its third word) is missing: taken as HIGH by the sponsor
 EOF
-expect_line megahertz.log.err "megahertz.log:5: bad QSO line: frequency '14' is below 1800 and no band code: Cabrillo wants kHz (14 MHz is 14000)"
+expect_line no_category.log.out "Category: SINGLE-OP ALL HIGH"
+expect_line unknown_power.log.out "Category: SINGLE-OP ALL HIGH"
+expect_line version_two_one_word.log.out "Category: MULTI-OP ALL HIGH"
+expect_line megahertz.log.err "megahertz.log:8: bad QSO line: frequency '14' is below 1800 and no band code: Cabrillo wants kHz (14 MHz is 14000)"
 expect_line shared_first_ten.log.out "Totals: 2 multipliers, 3 points"
 
 # The clean log with every kind of line end, with a byte-order mark, and with what is normal in a
@@ -335,7 +360,11 @@ sed 's/$/\r/' clean.log >crlf.log
 tr '\n' '\r' <clean.log >cr_only.log
 sed 's/$/\r\r/' clean.log >cr_cr_lf.log
 { printf '\xEF\xBB\xBF'; sed '2~2s/$/\r/' clean.log; } >bom_mixed.log
-for name in clean normal crlf cr_only cr_cr_lf bom_mixed; do
+for name in version_two contest_blank contest_underscore contest_two_hyphens; do make_case "$name"; done
+score contest_two_hyphens.log
+expect_rc "CONTEST: DRAVIK--TORVANE" 1 "$rc"
+expect_line contest_two_hyphens.log.err "contest_two_hyphens.log:3: CONTEST is DRAVIK--TORVANE; this module scores DRAVIK-TORVANE"
+for name in clean normal crlf cr_only cr_cr_lf bom_mixed version_two contest_blank contest_underscore; do
     score "$name.log"
     expect_rc "$name" 0 "$rc"
     expect_line "$name.log.out" "Totals: 2 multipliers, 3 points"
@@ -344,9 +373,11 @@ for name in clean normal crlf cr_only cr_cr_lf bom_mixed; do
     expect_line "$name.log.out" "Warnings: none"
     [ -s "$name.log.err" ] && fail "$name.log gave messages: $(cat "$name.log.err")"
 done
+expect_line clean.log.out "Category: SINGLE-OP ALL LOW"
+expect_line version_two.log.out "Category: SINGLE-OP ALL QRP"
 expect_line normal.log.out "Skipped lines: 0 bad (reported on stderr), 1 X-QSO"
 expect_line normal.log.out "Dupes: 1 (no points, no multiplier)"
-expect_line normal.log.out "  normal.log:10: W1ABC again on 20M, first worked at line 5"
+expect_line normal.log.out "  normal.log:13: W1ABC again on 20M, first worked at line 8"
 
 # --- Dupes scored as Karvel hands them over, worked out by hand: the second QSO with a call on a
 # band gets no point and no multiplier; 30 m and 17 m are both no contest band, so one band here.
@@ -354,6 +385,9 @@ cat >dupes.log <<'EOF'
 START-OF-LOG: 3.0
 CALLSIGN: K9TOR
 CONTEST: DRAVIK-TORVANE
+CATEGORY-OPERATOR: SINGLE-OP
+CATEGORY-BAND: ALL
+CATEGORY-POWER: LOW
 CLAIMED-SCORE: 12
 QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC BOB MA
 QSO: 14030 CW 2026-12-16 1302 K9TOR PAT 77 W1ABC BOB MA
@@ -376,9 +410,9 @@ done
 expect_line dupes.log.out "Totals: 3 multipliers, 4 points"
 expect_line dupes.log.out "Score: 12"
 expect_line dupes.log.out "Dupes: 3 (no points, no multiplier)"
-expect_line dupes.log.out "  dupes.log:6: W1ABC again on 20M, first worked at line 5"
-expect_line dupes.log.out "  dupes.log:9: W2XYZ again on no contest band, first worked at line 8"
-expect_line dupes.log.out "  dupes.log:12: W3Q again on 15M, first worked at line 11"
+expect_line dupes.log.out "  dupes.log:9: W1ABC again on 20M, first worked at line 8"
+expect_line dupes.log.out "  dupes.log:12: W2XYZ again on no contest band, first worked at line 11"
+expect_line dupes.log.out "  dupes.log:15: W3Q again on 15M, first worked at line 14"
 expect_line dupes.log.out "Warnings: none"
 tr -d '\r' <dupes-sheet.txt >dupes-sheet.lf
 expect_line dupes-sheet.lf "   2  2026-12-16  1302  14030  CW  K9TOR         PAT        77   W1ABC         BOB        MA      DUPE"
@@ -386,10 +420,67 @@ expect_line dupes-sheet.lf "   4  2026-12-16  1304  10105  CW  K9TOR         PAT
 expect_line dupes-sheet.lf "Dupes: 3, marked DUPE; they bring no points and no multiplier."
 expect_line dupes-sheet.lf "Score: 12"
 
+# --- A 20M entry scored as the sponsor scores it, worked out by hand: its QSOs on 40M and on no
+# contest band are handed over as not counted (W1ABC again on 40M is other band, and so is W2XYZ
+# again on 40M: neither is a dupe; W2XYZ brings no multiplier), so 2 multipliers (W1ABC, W3Q) times
+# 2 points. As an ALL entry the same QSOs would give 4 times 4.
+cat >single_band.log <<'EOF'
+START-OF-LOG: 3.0
+CALLSIGN: K9TOR
+CONTEST: DRAVIK-TORVANE
+CATEGORY-OPERATOR: SINGLE-OP
+CATEGORY-BAND: 20M
+CATEGORY-POWER: LOW
+CLAIMED-SCORE: 4
+QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 W1ABC BOB MA
+QSO:  7025 CW 2026-12-16 1302 K9TOR PAT 77 W1ABC BOB MA
+QSO:  7030 CW 2026-12-16 1303 K9TOR PAT 77 W2XYZ ANN 12
+QSO:  7035 CW 2026-12-16 1303 K9TOR PAT 77 W2XYZ ANN 12
+QSO: 14030 CW 2026-12-16 1304 K9TOR PAT 77 W1ABC BOB MA
+QSO: 14035 CW 2026-12-16 1305 K9TOR PAT 77 W3Q ED 5
+QSO: 10105 CW 2026-12-16 1306 K9TOR PAT 77 W4R SUE 7
+END-OF-LOG:
+EOF
+score single_band.log --sheet single-band-sheet.txt --json single-band.json
+expect_rc "single-band entry" 4 "$rc"
+expect_line single_band.log.out "Category: SINGLE-OP 20M LOW"
+# The band table has an other-band column for such an entry only.
+other_column() { printf '%s %10s' "$(band_row "${@:1:5}")" "$6"; }
+expect_line single_band.log.out "$(printf '%-11s %6s %6s %7s %10s %10s' Band QSOs Dupes Points 'New mults' 'Other band')"
+for row in "40M 3 0 0 0 3" "20M 3 1 2 2 0" "out-of-band 1 0 0 0 1" "Total 7 1 2 2 4"; do
+    read -r band qsos dupes points mults other <<<"$row"
+    expect_line single_band.log.out "$(other_column "$band" "$qsos" "$dupes" "$points" "$mults" "$other")"
+done
+expect_line single_band.log.out "Totals: 2 multipliers, 2 points"
+expect_line single_band.log.out "Score: 4"
+expect_line single_band.log.out "Claimed in the log: 4, agrees"
+expect_line single_band.log.out "Dupes: 1 (no points, no multiplier)"
+expect_line single_band.log.out "  single_band.log:12: W1ABC again on 20M, first worked at line 8"
+expect_line single_band.log.out "Other band: 4 (the entry is 20M: not counted, no points, no multiplier)"
+expect_line single_band.log.out "  single_band.log:9: W1ABC on 40M"
+expect_line single_band.log.out "  single_band.log:11: W2XYZ on 40M"
+expect_line single_band.log.out "  single_band.log:14: W4R on out-of-band"
+expect_line single_band.log.out "Warnings: 1"
+expect_line single_band.log.out "  single_band.log:9: the entry is SINGLE-OP 20M LOW: 4 QSOs on other bands (40M 3, out-of-band 1) are not counted, as the sponsor counts only those on 20M"
+tr -d '\r' <single-band-sheet.txt >single-band-sheet.lf
+expect_line single-band-sheet.lf "   3  2026-12-16  1303   7030  CW  K9TOR         PAT        77   W2XYZ         ANN        12      OTHER BAND"
+expect_line single-band-sheet.lf "Other band: 4, marked OTHER BAND; off the band of the entry, they are not counted."
+expect_line single-band-sheet.lf "Score: 4"
+/usr/bin/python3 - single-band.json <<'PYTHON' || fail "single-band.json: $(cat single-band.json)"
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert report["category"] == "SINGLE-OP 20M LOW", report["category"]
+assert [report["score"], report["qsos"], report["dupes"], report["other_band"]] == [4, 7, 1, 4]
+assert [[q["line"], q["call"], q["band"]] for q in report["other_band_qsos"]] == \
+    [[9, "W1ABC", "40M"], [10, "W2XYZ", "40M"], [11, "W2XYZ", "40M"], [14, "W4R", "out-of-band"]], \
+    report["other_band_qsos"]
+PYTHON
+
 # --- More distinct calls than the module's table holds: 1003 calls on 20M, then the first one
 # again on 40M. The last 3 calls get no multiplier; the repeat still brings its point.
 {
-    printf 'START-OF-LOG: 3.0\nCALLSIGN: K9TOR\nCONTEST: DRAVIK-TORVANE\nCLAIMED-SCORE: 1004000\n'
+    printf 'START-OF-LOG: 3.0\nCALLSIGN: K9TOR\nCONTEST: DRAVIK-TORVANE\nCATEGORY-OPERATOR: SINGLE-OP\n'
+    printf 'CATEGORY-BAND: ALL\nCATEGORY-POWER: LOW\nCLAIMED-SCORE: 1004000\n'
     for n in $(seq 1 1003); do printf 'QSO: 14025 CW 2026-12-16 1301 K9TOR PAT 77 K%04d BOB MA\n' "$n"; done
     printf 'QSO: 7025 CW 2026-12-16 1302 K9TOR PAT 77 K0001 BOB MA\nEND-OF-LOG:\n'
 } >full_table.log
@@ -398,6 +489,6 @@ expect_rc "full table" 4 "$rc"
 expect_line full_table.log.out "Totals: 1000 multipliers, 1004 points"
 expect_line full_table.log.out "Score: 1004000"
 expect_line full_table.log.out "Warnings: 1"
-expect_line full_table.log.out "  full_table.log:1005: the module's multiplier table is full at 1000 multipliers: from this QSO on, 3 new calls got no multiplier (the first K1001)"
+expect_line full_table.log.out "  full_table.log:1008: the module's multiplier table is full at 1000 multipliers: from this QSO on, 3 new calls got no multiplier (the first K1001)"
 
 finish score_log_test

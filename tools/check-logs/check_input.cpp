@@ -1,7 +1,7 @@
 #include "tools/check-logs/check_input.h"
 
-#include "tools/check-logs/other_band.h"
 #include "tools/host_side/message_text.h"
+#include "tools/host_side/other_band.h"
 #include "tools/host_side/qso_time.h"
 
 #include <algorithm>

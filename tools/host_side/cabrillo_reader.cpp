@@ -190,7 +190,7 @@ void ReadHeaderTag(std::string_view tag, std::string_view value, int line, Cabri
     } else if (tag == "CATEGORY" || tag.rfind("CATEGORY-", 0) == 0) {
         // Kept as written, whatever the value (an empty one too, which the sponsor reads as a default):
         // the lists of values change from year to year.
-        log.categories.push_back({std::string(tag), std::string(value)});
+        log.categories.push_back({std::string(tag), std::string(value), line});
     }
     // Every other tag (ADDRESS, SOAPBOX, ...) is not ours.
 }

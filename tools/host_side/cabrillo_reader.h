@@ -35,6 +35,7 @@ struct CabrilloQso {
 // A CATEGORY-* tag, or a version 2 log's one CATEGORY tag, as the log has it.
 struct CabrilloCategory {
     std::string tag, value;
+    int line = 0;
 };
 
 struct CabrilloProblem {

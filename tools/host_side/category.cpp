@@ -48,10 +48,10 @@ std::vector<std::optional<std::string_view>> LineWords(std::string_view line) {
 }
 
 // The value's index in the field's list, or 0 (the default) with the default noted.
-int ValueIndex(CategoryField field, std::optional<std::string_view> value, bool fromLine,
+int ValueIndex(CategoryField field, std::optional<std::string_view> value, bool fromLine, int line,
                std::vector<CategoryDefault>& defaults) {
     const Field& info = kFields[static_cast<int>(field)];
-    CategoryDefault taken{field, DefaultCause::kMissing, "", fromLine};
+    CategoryDefault taken{field, DefaultCause::kMissing, "", fromLine, line};
     if (value) {
         const std::string_view trimmed = TrimBlanks(*value);
         for (std::size_t i = 0; i < info.count; ++i)
@@ -78,23 +78,31 @@ bool IsVersionTwoLog(std::string_view startOfLog) {
 
 CategoryReading ReadCategory(const std::vector<CabrilloCategory>& tags, bool versionTwo) {
     std::optional<std::string_view> values[3];
+    int lines[3] = {0, 0, 0};
     if (versionTwo) {
         if (const CabrilloCategory* line = FirstTag(tags, "CATEGORY")) {
             const auto words = LineWords(line->value);
-            for (int i = 0; i < 3; ++i) values[i] = words[i];
+            for (int i = 0; i < 3; ++i) {
+                values[i] = words[i];
+                lines[i] = line->line;
+            }
         }
     } else {
-        for (int i = 0; i < 3; ++i)
-            if (const CabrilloCategory* tag = FirstTag(tags, kFields[i].tag)) values[i] = tag->value;
+        for (int i = 0; i < 3; ++i) {
+            if (const CabrilloCategory* tag = FirstTag(tags, kFields[i].tag)) {
+                values[i] = tag->value;
+                lines[i] = tag->line;
+            }
+        }
     }
     CategoryReading reading;
     auto& defaults = reading.defaults;
     reading.category.op =
-        static_cast<OperatorCategory>(ValueIndex(CategoryField::kOperator, values[0], versionTwo, defaults));
+        static_cast<OperatorCategory>(ValueIndex(CategoryField::kOperator, values[0], versionTwo, lines[0], defaults));
     reading.category.band =
-        static_cast<BandCategory>(ValueIndex(CategoryField::kBand, values[1], versionTwo, defaults));
+        static_cast<BandCategory>(ValueIndex(CategoryField::kBand, values[1], versionTwo, lines[1], defaults));
     reading.category.power =
-        static_cast<PowerCategory>(ValueIndex(CategoryField::kPower, values[2], versionTwo, defaults));
+        static_cast<PowerCategory>(ValueIndex(CategoryField::kPower, values[2], versionTwo, lines[2], defaults));
     return reading;
 }
 

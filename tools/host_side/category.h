@@ -38,6 +38,7 @@ struct CategoryDefault {
     DefaultCause cause = DefaultCause::kMissing;
     std::string logged;
     bool fromCategoryLine = false;  // read from a version 2 log's CATEGORY line
+    int line = 0;                   // of the tag read; 0 when the log has none
 };
 
 struct CategoryReading {

@@ -3,6 +3,7 @@
 #include "tools/host_side/message_text.h"
 
 #include "tools/host_side/dupe_sheet.h"
+#include "tools/host_side/other_band.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -39,8 +40,8 @@ int BandIndexOf(const BandEntry* bands, long kilohertz) {
     return index;
 }
 
-void ReplayLog(const HostedModule& module, const HostedContest& hosted, const CabrilloLog& log, HostLog& hostLog,
-               ReplayResult& result) {
+void ReplayLog(const HostedModule& module, const HostedContest& hosted, const CabrilloLog& log, BandCategory entryBand,
+               HostLog& hostLog, ReplayResult& result) {
     IContest* contest = hosted.contest.Get();
     const BandEntry* bands = module.Bands();
     const ExchangeField &name = module.Fields().name, &number = module.Fields().number;
@@ -49,6 +50,12 @@ void ReplayLog(const HostedModule& module, const HostedContest& hosted, const Ca
     result.qsos.assign(buckets, 0);
     result.dupes.assign(buckets, 0);
     result.points.assign(buckets, 0);
+    result.otherBand.assign(buckets, 0);
+    // Every QSO on no contest band gets the same index, so they count as one band for dupes.
+    std::vector<int> lineBands;
+    lineBands.reserve(log.qsos.size());
+    for (const CabrilloQso& qso : log.qsos) lineBands.push_back(BandIndexOf(bands, qso.kilohertz));
+    const std::vector<bool> otherBand = OtherBandLines(entryBand, result.bandNames, lineBands);
 
     hostLog.Reserve(log.qsos.size());
     result.sources.reserve(log.qsos.size());
@@ -56,7 +63,8 @@ void ReplayLog(const HostedModule& module, const HostedContest& hosted, const Ca
     CallKeys callKeys;
     std::unordered_set<std::string> withoutMultiplier;
     std::int32_t multipliers = 0, inBandPoints = 0;
-    for (const CabrilloQso& qso : log.qsos) {
+    for (std::size_t i = 0; i < log.qsos.size(); ++i) {
+        const CabrilloQso& qso = log.qsos[i];
         const std::string call(qso.call), loggedName(qso.name), loggedNumber(qso.number);
         const ExchangeField* tooLong = !name.Holds(loggedName)       ? &name
                                        : !number.Holds(loggedNumber) ? &number
@@ -67,11 +75,12 @@ void ReplayLog(const HostedModule& module, const HostedContest& hosted, const Ca
                  ReceivedTooLong(tooLong->title, tooLong == &name ? loggedName : loggedNumber, tooLong->Capacity())});
             continue;
         }
-        // Every QSO on no contest band gets the same index, so they count as one band for dupes.
-        const int band = BandIndexOf(bands, qso.kilohertz);
+        const int band = lineBands[i];
         LoggedQso entry;
         HostLog::Prepare(entry, call, band, qso.line);
-        const int firstLine = dupeSheet.Enter(call, band, qso.line);
+        // Off the entry's band a QSO is other band, never a dupe: it takes no place in the dupe sheet.
+        const int firstLine = otherBand[i] ? 0 : dupeSheet.Enter(call, band, qso.line);
+        if (otherBand[i]) entry.record.status = kOtherBandStatus;
         if (firstLine != 0) entry.record.status = kDupeStatus;
 
         // The operator types the call: the module may fill in the name and number.
@@ -92,6 +101,11 @@ void ReplayLog(const HostedModule& module, const HostedContest& hosted, const Ca
 
         const std::size_t bucket = static_cast<std::size_t>(band) < buckets ? band : buckets - 1;
         ++result.qsos[bucket];
+        if (otherBand[i]) {
+            ++result.otherBand[bucket];
+            result.otherBandQsos.push_back({qso.line, call, bucket});
+            continue;
+        }
         if (firstLine != 0) {
             ++result.dupes[bucket];
             result.dupeQsos.push_back({qso.line, firstLine, call, bucket});

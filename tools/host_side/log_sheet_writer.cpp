@@ -34,6 +34,16 @@ void AppendHostColumns(std::string& line, std::string_view number, std::string_v
     AppendPadded(line, mode, 2, kLeft);
 }
 constexpr char kDupeMark[] = "DUPE";
+constexpr char kOtherBandMark[] = "OTHER BAND";
+
+// The host's mark at the end of a QSO's line: empty for a QSO that counts.
+const char* StatusMark(char status) {
+    switch (status) {
+        case kDupeStatus: return kDupeMark;
+        case kOtherBandStatus: return kOtherBandMark;
+        default: return "";
+    }
+}
 
 std::string Trimmed(const char* text) {
     std::string result(text);
@@ -68,7 +78,7 @@ public:
         // A line is about 100 characters: one allocation for the sheet of a long log, not a copy
         // at every doubling.
         sheet_.reserve(qsos.size() * 128 + static_cast<std::size_t>(pageCount) * 512);
-        std::size_t dupes = 0;
+        std::size_t dupes = 0, otherBand = 0;
         for (std::size_t first = 0; first < qsos.size(); first += kQsosPerPage) {
             ++pages;
             Append("%s log sheet of %s, page %d of %d\n\n", name, Trimmed(ownCall).c_str(), pages, pageCount);
@@ -77,6 +87,7 @@ public:
                 if (i == first) WriteHeadings(record);
                 WriteLine(i + 1, *sources[i], record);
                 if (record->status == kDupeStatus) ++dupes;
+                if (record->status == kOtherBandStatus) ++otherBand;
                 contest_->AddPageQso(record);
             }
             char footer[kFooterSize] = "";
@@ -86,6 +97,9 @@ public:
         std::int32_t score = 0;
         report_->GetScore(&score);
         Append("Dupes: %zu, marked %s; they bring no points and no multiplier.\n", dupes, kDupeMark);
+        if (otherBand != 0)
+            Append("Other band: %zu, marked %s; off the band of the entry, they are not counted.\n", otherBand,
+                   kOtherBandMark);
         Append("Score: %ld\n", static_cast<long>(score));
         return std::move(sheet_);
     }
@@ -96,7 +110,7 @@ private:
         AppendFormatted(sheet_, format, arguments...);
     }
 
-    // The host's own columns come first, the module's after them, a dupe's mark last.
+    // The host's own columns come first, the module's after them, a status mark last.
     void WriteHeadings(QsoRecord* record) {
         std::string line;
         AppendHostColumns(line, "#", "Date", "Time", "Freq", "Mo");
@@ -132,10 +146,10 @@ private:
         for (const ColumnEntry* column : extraColumns_) {
             const char* field = record->exchange + column->offset;
             std::string value(field, strnlen(field, column->width));
-            value.resize(static_cast<std::size_t>(column->width), ' ');  // so that a dupe's mark lines up
+            value.resize(static_cast<std::size_t>(column->width), ' ');  // so that a status mark lines up
             line += value;
         }
-        if (record->status == kDupeStatus) line += kDupeMark;
+        line += StatusMark(record->status);
         sheet_ += Trimmed(line.c_str());
         sheet_ += '\n';
     }

@@ -1,8 +1,9 @@
 // Writes the log sheet, page by page: the host's own columns (QSO number, date, time, frequency,
 // mode), then the module's texts: the contest name, the sent and received columns it formats,
 // the further columns of the column table (the multiplier number, M) read from each QSO's
-// exchange, a page footer from the module at the end of every page, and the score. Dupes carry a
-// mark of their own. The sheet is built whole, to be written with the run's other outputs.
+// exchange, a page footer from the module at the end of every page, and the score. Dupes and a
+// single-band entry's QSOs on other bands carry a mark of their own. The sheet is built whole, to be written with the
+// run's other outputs.
 #pragma once
 
 #include "host/contest_interfaces.h"

@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+// The host's mark on a single-band entry's QSO on another band: handed over, not counted.
+constexpr char kOtherBandStatus = 'O';
+
 struct LoggedQso {
     QsoRecord record{};
     char exchange[kExchangeExtent] = {};  // all the module may touch, and no more, as in Karvel

@@ -1,6 +1,6 @@
 // What a log's replay through the module recorded, QSO by QSO: the counts per band bucket, the
-// running totals, the dupes, the fill-in differences and what the module could not count. Plain
-// data, so that the reports built from it carry no COM.
+// running totals, the dupes, the QSOs off the entry's band, the fill-in differences and what the
+// module could not count. Plain data, so that the reports built from it carry no COM.
 #pragma once
 
 #include "tools/host_side/cabrillo_reader.h"
@@ -19,6 +19,13 @@ struct FillInDifference {
 
 struct DupeQso {
     int line = 0, firstLine = 0;  // the dupe, and the QSO it repeats
+    std::string call;
+    std::size_t bucket = 0;
+};
+
+// A single-band entry's QSO on another band (or on no contest band): in the log, counted nowhere.
+struct OtherBandQso {
+    int line = 0;
     std::string call;
     std::size_t bucket = 0;
 };
@@ -47,9 +54,11 @@ struct CountedQso {
 struct ReplayResult {
     std::vector<std::string> bandNames;       // the module's band table; one more bucket follows them
     std::vector<long> qsos, dupes, points;    // per bucket, the last for QSOs on no contest band
+    std::vector<long> otherBand;              // per bucket: QSOs off a single-band entry's band
     std::vector<const CabrilloQso*> sources;  // per QSO of the host log, in its order: its log line
     std::vector<CountedQso> counted;          // in the log's order: the running totals
     std::vector<DupeQso> dupeQsos;
+    std::vector<OtherBandQso> otherBandQsos;
     std::vector<FillInDifference> differences;
     std::vector<SharedCallKey> sharedKeys;
     FullTable fullTable;

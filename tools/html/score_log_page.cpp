@@ -44,6 +44,7 @@ std::vector<Fact> Facts(const ScoreLogPage& page) {
     return facts;
 }
 
+// The other-band column only for an entry that has such QSOs.
 Table BandTable(const ScoreLogPage& page) {
     Table table;
     table.columns = {{"Band"},
@@ -51,17 +52,22 @@ Table BandTable(const ScoreLogPage& page) {
                      {"Dupes", ColumnKind::kNumber},
                      {"Points", ColumnKind::kNumber},
                      {page.multiplierTitle, ColumnKind::kNumber}};
-    long qsos = 0, dupes = 0, points = 0, multipliers = 0;
+    const bool otherBand = !page.otherBand.empty();
+    if (otherBand) table.columns.push_back({"Other band", ColumnKind::kNumber});
+    BandRow total;
     for (const BandRow& band : page.bands) {
         table.rows.push_back({TextCell(band.band), NumberCell(band.qsos), NumberCell(band.dupes),
                               NumberCell(band.points), NumberCell(band.multipliers)});
-        qsos += band.qsos;
-        dupes += band.dupes;
-        points += band.points;
-        multipliers += band.multipliers;
+        if (otherBand) table.rows.back().push_back(NumberCell(band.otherBand));
+        total.qsos += band.qsos;
+        total.dupes += band.dupes;
+        total.points += band.points;
+        total.multipliers += band.multipliers;
+        total.otherBand += band.otherBand;
     }
-    table.footer.push_back(
-        {TextCell("Total"), NumberCell(qsos), NumberCell(dupes), NumberCell(points), NumberCell(multipliers)});
+    table.footer.push_back({TextCell("Total"), NumberCell(total.qsos), NumberCell(total.dupes),
+                            NumberCell(total.points), NumberCell(total.multipliers)});
+    if (otherBand) table.footer.back().push_back(NumberCell(total.otherBand));
     table.emptyText = "The module gave no bands.";
     return table;
 }
@@ -183,6 +189,15 @@ Table DupeTable(const ScoreLogPage& page) {
     return table;
 }
 
+Table OtherBandTable(const ScoreLogPage& page) {
+    Table table;
+    table.sortable = true;
+    table.columns = {{"Line", ColumnKind::kNumber}, {"Call"}, {"Band"}};
+    for (const OtherBandRow& row : page.otherBand)
+        table.rows.push_back({LineCell(row.line), TextCell(row.call), TextCell(row.band)});
+    return table;
+}
+
 Table FillInTable(const ScoreLogPage& page) {
     Table table;
     table.sortable = true;
@@ -233,6 +248,11 @@ std::string ScoreLogPageHtml(const ScoreLogPage& page) {
     out.AddTable(WarningTable(page));
     out.AddHeading(2, "Dupes", static_cast<long long>(page.dupes.size()));
     out.AddTable(DupeTable(page));
+    if (!page.otherBand.empty()) {
+        out.AddHeading(2, "Other band", static_cast<long long>(page.otherBand.size()));
+        if (!page.otherBandNote.empty()) out.AddParagraph(page.otherBandNote);
+        out.AddTable(OtherBandTable(page));
+    }
     out.AddHeading(2, "Fill-in differences", static_cast<long long>(page.fillInDifferences.size()));
     out.AddParagraph(
         "QSOs where the name or number that an earlier QSO with the call filled in differs from the log; what "

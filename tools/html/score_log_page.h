@@ -1,6 +1,6 @@
 // The HTML report of one scored log: the station and its score against the claim, the band
-// table, the warnings, the dupes and the fill-in differences, and charts of the QSOs per hour by
-// band, the running score and multiplier count, and the rate over the contest's time.
+// table, the warnings, the dupes, a single-band entry's QSOs on other bands, the fill-in differences, and charts of the
+// QSOs per hour by band, the running score and multiplier count, and the rate over the contest's time.
 #pragma once
 
 #include "tools/html/log_warning.h"
@@ -16,12 +16,19 @@ struct BandRow {
     long qsos = 0, points = 0, multipliers = 0;
     bool contestBand = true;  // false for the row of QSOs on no band of the contest
     long dupes = 0;           // of the QSOs: they bring no point and no multiplier
+    long otherBand = 0;       // of the QSOs: off a single-band entry's band, not counted
 };
 
 struct DupeRow {
     int line = 0;
     std::string call, band;
     int firstLine = 0;  // of the QSO it repeats; 0 when not known
+};
+
+// A single-band entry's QSO on another band.
+struct OtherBandRow {
+    int line = 0;
+    std::string call, band;
 };
 
 struct FillInRow {
@@ -43,6 +50,8 @@ struct ScoreLogPage {
     std::string bandNote;  // what the band table's columns count, under it; empty for none
     std::vector<LogWarning> warnings;
     std::vector<DupeRow> dupes;
+    std::vector<OtherBandRow> otherBand;  // its section shown only when there are any
+    std::string otherBandNote;            // why they are not counted, above their table
     std::vector<FillInRow> fillInDifferences;
 
     std::vector<QsoPoint> qsos;  // every counted QSO, in the log's order

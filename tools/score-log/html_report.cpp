@@ -35,13 +35,6 @@ long long StartMinute(const ReplayResult& replay) {
     return earliest == LLONG_MAX ? earliest : earliest - FloorRemainder(earliest, 60);
 }
 
-std::string CategoryText(const std::vector<CabrilloCategory>& categories) {
-    std::string text;
-    for (const CabrilloCategory& category : categories)
-        if (!category.value.empty()) text += (text.empty() ? "" : " ") + category.value;
-    return text;
-}
-
 }  // namespace
 
 html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
@@ -52,7 +45,7 @@ html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
     page.logPath = report.logPath;
     page.station = report.callSign;
     page.operatorName = log.name;
-    page.category = CategoryText(log.categories);
+    page.category = CategoryText(report.category.category);
     page.score = report.score;
     page.hasClaimedScore = log.hasClaimedScore;
     page.claimedScore = log.claimedScore;
@@ -68,6 +61,12 @@ html::ScoreLogPage ScoreLogPageOf(const ScoreReport& report) {
     page.warnings = report.warnings;
     for (const DupeQso& dupe : replay.dupeQsos)
         page.dupes.push_back({dupe.line, dupe.call, report.bands[dupe.bucket].band, dupe.firstLine});
+    for (const OtherBandQso& qso : replay.otherBandQsos)
+        page.otherBand.push_back({qso.line, qso.call, report.bands[qso.bucket].band});
+    if (!page.otherBand.empty())
+        page.otherBandNote = std::string("The entry is ") + CategoryName(report.category.category.band) +
+                             ": its QSOs on other bands stay in the log, but no point and no multiplier of theirs "
+                             "is counted, as the sponsor counts them.";
     for (const FillInDifference& difference : replay.differences)
         page.fillInDifferences.push_back({difference.line, difference.call, difference.loggedName,
                                           difference.loggedNumber, difference.filledName, difference.filledNumber});

@@ -31,8 +31,10 @@ std::string JsonReport(const ScoreReport& report) {
     json["contest"] = report.contestName;
     json["call"] = report.callSign;
     json["operator"] = {{"name", report.operatorName}, {"number", report.operatorNumber}, {"how", report.operatorHow}};
+    json["category"] = CategoryText(report.category.category);
     json["qsos"] = report.bands.back().qsos;
     json["dupes"] = report.bands.back().dupes;
+    json["other_band"] = report.bands.back().otherBand;
     json["multipliers"] = report.multipliers;
     json["points"] = report.points;
     json["score"] = report.score;
@@ -44,6 +46,7 @@ std::string JsonReport(const ScoreReport& report) {
         bands.push_back({{"name", band.band},
                          {"qsos", band.qsos},
                          {"dupes", band.dupes},
+                         {"other_band", band.otherBand},
                          {"points", band.points},
                          {"new_multipliers", band.multipliers}});
     }
@@ -56,6 +59,11 @@ std::string JsonReport(const ScoreReport& report) {
                          {"band", report.bands[dupe.bucket].band},
                          {"first_line", dupe.firstLine}});
     json["dupe_qsos"] = dupes;
+
+    Json otherBand = Json::array();
+    for (const OtherBandQso& qso : replay.otherBandQsos)
+        otherBand.push_back({{"line", qso.line}, {"call", qso.call}, {"band", report.bands[qso.bucket].band}});
+    json["other_band_qsos"] = otherBand;
     json["warnings"] = Lines(report.warnings);
     json["bad_lines"] = Lines(report.badLines);
     json["x_qso_skipped"] = log.skippedXQsos;

@@ -91,12 +91,41 @@ void WarnSentExchangeChanges(const CabrilloLog& log, std::vector<html::LogWarnin
     }
 }
 
+// Each default the sponsor takes for the category, at the tag read; one the log lacks at its
+// START-OF-LOG line (or its first).
+void WarnCategoryDefaults(const CabrilloLog& log, const CategoryReading& category,
+                          std::vector<html::LogWarning>& warnings) {
+    const int headerLine = log.startOfLogLine != 0 ? log.startOfLogLine : 1;
+    for (const CategoryDefault& taken : category.defaults)
+        warnings.push_back({taken.line != 0 ? taken.line : headerLine, CategoryDefaultText(taken) + " by the sponsor"});
+}
+
+// Once, at the first QSO off the entry's band: how many, and on which bands.
+void WarnOtherBand(const CategoryReading& category, const ReplayResult& replay,
+                   std::vector<html::LogWarning>& warnings) {
+    if (replay.otherBandQsos.empty()) return;
+    std::string bands;
+    for (std::size_t bucket = 0; bucket < replay.otherBand.size(); ++bucket) {
+        if (replay.otherBand[bucket] == 0) continue;
+        const std::string name = bucket < replay.bandNames.size() ? replay.bandNames[bucket] : "out-of-band";
+        bands += (bands.empty() ? "" : ", ") + name + " " + std::to_string(replay.otherBand[bucket]);
+    }
+    const std::size_t count = replay.otherBandQsos.size();
+    warnings.push_back({replay.otherBandQsos.front().line,
+                        "the entry is " + CategoryText(category.category) + ": " + std::to_string(count) + " QSO" +
+                            (count == 1 ? "" : "s") + " on other bands (" + bands + (count == 1 ? ") is" : ") are") +
+                            " not counted, as the sponsor counts only those on " +
+                            CategoryName(category.category.band)});
+}
+
 }  // namespace
 
-std::vector<html::LogWarning> CollectWarnings(const CabrilloLog& log, const ReplayResult& replay, long multipliers,
-                                              long long score, std::int32_t moduleScore,
-                                              const ScoredOperator& scoredOperator) {
+std::vector<html::LogWarning> CollectWarnings(const CabrilloLog& log, const CategoryReading& category,
+                                              const ReplayResult& replay, long multipliers, long long score,
+                                              std::int32_t moduleScore, const ScoredOperator& scoredOperator) {
     std::vector<html::LogWarning> warnings;
+    WarnCategoryDefaults(log, category, warnings);
+    WarnOtherBand(category, replay, warnings);
     WarnFullTable(replay.fullTable, multipliers, warnings);
     WarnSharedKeys(replay.sharedKeys, warnings);
     WarnClaimedScore(log, score, warnings);

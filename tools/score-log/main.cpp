@@ -4,6 +4,7 @@
 #include "hostsim/karvcore/karvcore_standin.h"
 #include "tools/host_side/band_row_display.h"
 #include "tools/host_side/cabrillo_reader.h"
+#include "tools/host_side/category.h"
 #include "tools/host_side/contest_tag.h"
 #include "tools/host_side/host_score.h"
 #include "tools/host_side/hosted_module.h"
@@ -94,10 +95,11 @@ void OpenMultDisplay(IContest* contest, const Options& options) {
 }
 
 // What the host shows once the log is replayed, the warnings at its end.
-ScoreReport Summarize(const Options& options, const CabrilloLog& log, const std::string& callSign,
-                      const HostedModule& module, const OperatorSetupResult& operatorSetup, const ReplayResult& replay,
-                      const BandRowDisplay& display) {
+ScoreReport Summarize(const Options& options, const CabrilloLog& log, const CategoryReading& category,
+                      const std::string& callSign, const HostedModule& module, const OperatorSetupResult& operatorSetup,
+                      const ReplayResult& replay, const BandRowDisplay& display) {
     ScoreReport summary;
+    summary.category = category;
     summary.log = &log;
     summary.replay = &replay;
     summary.logPath = options.logPath;
@@ -120,7 +122,7 @@ ScoreReport Summarize(const Options& options, const CabrilloLog& log, const std:
     summary.allDifferences = options.allDifferences;
     const ScoredOperator scoredOperator{summary.operatorName, summary.operatorNumber, operatorSetup.fromStateFile,
                                         options.statePath};
-    summary.warnings = CollectWarnings(log, replay, multipliers, summary.score, score, scoredOperator);
+    summary.warnings = CollectWarnings(log, category, replay, multipliers, summary.score, score, scoredOperator);
     return summary;
 }
 
@@ -184,12 +186,14 @@ int Score(const Options& options, const CabrilloLog& log, const HostedModule& mo
     module.First().report->SetOwnCall(callSign.c_str());
     OpenMultDisplay(contest, options);
 
+    // Scored as the sponsor will score it: a single-band entry's QSOs on other bands count nowhere.
+    const CategoryReading category = ReadCategory(log.categories, IsVersionTwoLog(log.startOfLog));
     contest->ResetScore();
     ReplayResult replay;
-    ReplayLog(module, module.First(), log, hostLog, replay);
+    ReplayLog(module, module.First(), log, category.category.band, hostLog, replay);
     ReportProblems(options.logPath, replay.problems);
 
-    const ScoreReport summary = Summarize(options, log, callSign, module, operatorSetup, replay, display);
+    const ScoreReport summary = Summarize(options, log, category, callSign, module, operatorSetup, replay, display);
     PrintReport(summary, stdout);
     if (!WriteOutputs(options, contest, hostLog, summary, outputs)) return kUnusableLog;
     PrintWarnings(summary, stdout);

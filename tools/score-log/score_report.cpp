@@ -4,8 +4,10 @@
 
 namespace {
 
-constexpr char kBandRow[] = "%-11s %6ld %6ld %7ld %10ld\n";
-constexpr char kBandHeading[] = "%-11s %6s %6s %7s %10s\n";
+constexpr char kBandRow[] = "%-11s %6ld %6ld %7ld %10ld";
+constexpr char kBandHeading[] = "%-11s %6s %6s %7s %10s";
+constexpr char kOtherBandColumn[] = " %10ld";  // only for an entry with QSOs on other bands
+constexpr char kOtherBandHeading[] = " %10s";
 
 std::string BucketName(const ReplayResult& replay, std::size_t bucket) {
     return bucket < replay.bandNames.size() ? replay.bandNames[bucket] : "out-of-band";
@@ -41,6 +43,32 @@ void PrintDupes(const ScoreReport& report, FILE* out) {
     }
 }
 
+void PrintOtherBand(const ScoreReport& report, FILE* out) {
+    const ReplayResult& replay = *report.replay;
+    if (replay.otherBandQsos.empty()) return;
+    std::fprintf(out, "\nOther band: %zu (the entry is %s: not counted, no points, no multiplier)\n",
+                 replay.otherBandQsos.size(), CategoryName(report.category.category.band));
+    std::string line;
+    for (const OtherBandQso& qso : replay.otherBandQsos) {
+        line.assign("  ").append(report.logPath).append(":").append(std::to_string(qso.line)).append(": ");
+        line.append(qso.call).append(" on ").append(BucketName(replay, qso.bucket)).append("\n");
+        std::fwrite(line.data(), 1, line.size(), out);
+    }
+}
+
+void PrintBandTable(const ScoreReport& report, FILE* out) {
+    const bool otherBand = report.bands.back().otherBand != 0;
+    std::fprintf(out, kBandHeading, "Band", "QSOs", "Dupes", "Points", "New mults");
+    if (otherBand) std::fprintf(out, kOtherBandHeading, "Other band");
+    std::fputc('\n', out);
+    for (const html::BandRow& row : report.bands) {
+        std::fprintf(out, kBandRow, row.band.c_str(), row.qsos, row.dupes, row.points, row.multipliers);
+        if (otherBand) std::fprintf(out, kOtherBandColumn, row.otherBand);
+        std::fputc('\n', out);
+    }
+    std::fprintf(out, "New mults: the multipliers first worked on that band (a call counts once, on its first band)\n");
+}
+
 void PrintDifferences(const ScoreReport& report, FILE* out) {
     const std::vector<FillInDifference>& differences = report.replay->differences;
     std::fprintf(out, "\nFill-in check: %zu QSOs where the fill-in from an earlier QSO differs from the log\n",
@@ -71,9 +99,11 @@ std::vector<html::BandRow> BandRows(const ReplayResult& replay, const std::vecto
                                 replay.points[bucket],
                                 bucket < newMultipliers.size() ? newMultipliers[bucket] : 0,
                                 contestBand,
-                                replay.dupes[bucket]};
+                                replay.dupes[bucket],
+                                bucket < replay.otherBand.size() ? replay.otherBand[bucket] : 0};
         total.qsos += row.qsos;
         total.dupes += row.dupes;
+        total.otherBand += row.otherBand;
         total.points += row.points;
         total.multipliers += row.multipliers;
         rows.push_back(row);
@@ -87,18 +117,16 @@ void PrintReport(const ScoreReport& report, FILE* out) {
     const std::string station = report.callSign + (fullName.empty() ? "" : ", " + fullName);
     std::fprintf(out, "%s score of %s (%s), %ld QSOs (score-log " TORVANE_VERSION ")\n", report.contestName.c_str(),
                  report.logPath.c_str(), station.c_str(), report.bands.back().qsos);
-    std::fprintf(out, "Operator %s %s: %s\n\n", report.operatorName.c_str(), report.operatorNumber.c_str(),
+    std::fprintf(out, "Operator %s %s: %s\n", report.operatorName.c_str(), report.operatorNumber.c_str(),
                  report.operatorHow.c_str());
-
-    std::fprintf(out, kBandHeading, "Band", "QSOs", "Dupes", "Points", "New mults");
-    for (const html::BandRow& row : report.bands)
-        std::fprintf(out, kBandRow, row.band.c_str(), row.qsos, row.dupes, row.points, row.multipliers);
-    std::fprintf(out, "New mults: the multipliers first worked on that band (a call counts once, on its first band)\n");
+    std::fprintf(out, "Category: %s\n\n", CategoryText(report.category.category).c_str());
+    PrintBandTable(report, out);
 
     std::fprintf(out, "\nTotals: %ld multipliers, %ld points\n", report.multipliers, report.points);
     std::fprintf(out, "Score: %lld\n", report.score);
     PrintClaim(report, out);
     PrintDupes(report, out);
+    PrintOtherBand(report, out);
     PrintDifferences(report, out);
     std::fprintf(out, "Skipped lines: %zu bad (reported on stderr), %d X-QSO\n", report.badLines.size(),
                  report.log->skippedXQsos);

@@ -1,4 +1,4 @@
-#include "tools/check-logs/other_band.h"
+#include "tools/host_side/other_band.h"
 
 #include <algorithm>
 
