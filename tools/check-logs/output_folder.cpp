@@ -65,8 +65,7 @@ bool EarlierSetsLeftToCaller() {
     return setting != nullptr && std::string(setting) == "1";
 }
 
-}  // namespace
-
+// A name the switch gives an earlier reports folder (TemporaryNameFor): "ubn.~" and 16 hex digits.
 bool IsEarlierSetName(const std::string& name) {
     const std::string prefix = std::string(kReportsFolderName) + ".~";
     if (name.size() != prefix.size() + 16 || name.compare(0, prefix.size(), prefix) != 0) return false;
@@ -74,6 +73,8 @@ bool IsEarlierSetName(const std::string& name) {
         if ((name[i] < '0' || name[i] > '9') && (name[i] < 'a' || name[i] > 'f')) return false;
     return true;
 }
+
+}  // namespace
 
 OutputFolder::~OutputFolder() {
     if (EarlierSetsLeftToCaller()) return;

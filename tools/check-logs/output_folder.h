@@ -68,8 +68,5 @@ private:
     std::vector<EarlierSet> earlier_;  // what is left to remove, as the record names it
 };
 
-// Whether `name` is one that the switch gives an earlier reports folder: "ubn.~" and 16 hex digits.
-bool IsEarlierSetName(const std::string& name);
-
 // The names check-logs writes in OUTDIR.
 extern const char kReportsFolderName[];  // "ubn"
