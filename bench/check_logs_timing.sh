@@ -16,7 +16,8 @@ if [ ! -f "$contest/expected/results.csv" ]; then
 fi
 echo "== a first ./run check: builds and registers what is missing"
 ./run check "$contest/logs" --out "$contest/out" >/dev/null || exit 1
-no_server='bash -c "source cmake/wine-env.sh build/check-wineprefix && wineserver -w"'
+# Nor the removal of an earlier set that ./run check left going (it holds the folder's lock).
+no_server='bash -c "source cmake/wine-env.sh build/check-wineprefix && wineserver -w"'"; [ ! -d $contest/out ] || flock $contest/out true"
 
 # The CPU time the machine's host gave to other machines (steal) while the runs ran: on a shared
 # virtual machine it moves every figure here, and the load average does not show it.

@@ -20,6 +20,10 @@ echo "a file beside the logs" >nothing/README  # a folder with no log in it: a c
 
 temporaries() { find "$1" -maxdepth 1 \( -name '*.~*' -o -name '.check-logs.journal' \) -printf '%f '; }
 
+# Earlier sets: what the switch moved aside and the record names for removal after the summary.
+earlier_sets() { find "$1" -maxdepth 1 -name 'ubn.~*' -printf '%f\n' | sort; }
+recorded_earlier() { sed -n 's/^\(ubn\.~[0-9a-f]*\) .*/\1/p' "$1/.check-logs" | sort; }
+
 # --- check-logs ------------------------------------------------------------------------------
 # One check's set: results.csv's calls are ubn/'s reports and pages and results.html's links, and
 # results.csv is the one a whole check of logsA or of logsB writes.
@@ -43,6 +47,7 @@ expect_rc "check of logsB" 0 "$rc"
 cp fresh/results.csv wantB.csv
 run baseA check-logs logsA --out filled
 ended=0
+cut_removals=0  # ended while it removed the earlier set, after its summary
 for k in $(seq 1 400); do
     TORVANE_END_AT_FILE_OPERATION=$k run ended check-logs logsB --out filled
     [ "$rc" = 0 ] && break  # the check made fewer operations than k
@@ -50,6 +55,12 @@ for k in $(seq 1 400); do
     ended=$((ended + 1))
     # Without a journal the switch either never began or is over.
     [ -e filled/.check-logs.journal ] || one_check filled "check-logs ended at file operation $k"
+    if [ -n "$(earlier_sets filled)" ] && [ ! -e filled/.check-logs.journal ]; then
+        grep -q "^Checked " ended.out || fail "operation $k: an earlier set left before the summary"
+        [ "$(recorded_earlier filled)" = "$(earlier_sets filled)" ] ||
+            fail "operation $k: the earlier set left, $(earlier_sets filled), is not the one the record names"
+        cut_removals=$((cut_removals + 1))
+    fi
     # The next check completes or undoes what was left before anything else, here one that then
     # finds no log and writes nothing.
     run next check-logs nothing --out filled
@@ -61,8 +72,52 @@ for k in $(seq 1 400); do
     expect_rc "the check of logsA after operation $k" 0 "$rc"
 done
 [ "$ended" -ge 20 ] || fail "check-logs was ended at only $ended file operations"
+[ "$cut_removals" -ge 3 ] || fail "check-logs was ended at only $cut_removals operations of removing the earlier set"
 cmp -s filled/results.csv wantB.csv || fail "the check that was not ended wrote $(cat filled/results.csv)"
+[ -z "$(earlier_sets filled)" ] || fail "the check that was not ended left $(earlier_sets filled)"
 echo "check-logs: ended at each of its $ended file operations, every time one set left"
+
+# --- The earlier set left to the caller ----------------------------------------------------------
+# As ./run runs it: the earlier ubn/ stays aside, named in the record, for remove_earlier_sets.sh,
+# which removes what the record names as an earlier set and nothing else. An earlier set that no
+# one removed (a removal cut off) is named again by the next check, beside its own.
+remover=$root/tools/check-logs/remove_earlier_sets.sh
+sums() { (cd "$1" && find ubn results.csv rejected.txt results.html .check-logs -type f -exec md5sum {} + | sort); }
+rm -rf left && run base check-logs logsA --out left
+TORVANE_LEAVE_EARLIER_SET=1 run left check-logs logsB --out left
+expect_rc "a check that leaves the earlier set" 0 "$rc"
+one_check left "a check that leaves the earlier set"
+first_aside=$(earlier_sets left)
+[ "$(wc -l <<<"$first_aside")" = 1 ] && [ -n "$first_aside" ] || fail "not one earlier set left aside: [$first_aside]"
+[ "$(recorded_earlier left)" = "$first_aside" ] || fail "the record names [$(recorded_earlier left)], left aside [$first_aside]"
+TORVANE_LEAVE_EARLIER_SET=1 run left check-logs logsA --out left
+expect_rc "a check over an earlier set not removed" 0 "$rc"
+[ "$(earlier_sets left | wc -l)" = 2 ] && grep -qxF "$first_aside" <(earlier_sets left) ||
+    fail "not the earlier set not removed and this check's: $(earlier_sets left)"
+[ "$(recorded_earlier left)" = "$(earlier_sets left)" ] || fail "the record names [$(recorded_earlier left)]"
+# Named as earlier sets, and none ours: a link to a folder outside, a folder of another's under
+# such a name, a name that leads out of OUTDIR, each with the identity of what it leads to.
+mkdir -p outside/inner && echo keep >outside/inner/file
+ln -s ../outside left/ubn.~00000000000000a1
+mkdir left/ubn.~00000000000000b2 && echo mine >left/ubn.~00000000000000b2/mine
+identity() { printf '00000000-%016x' "$(stat -c %i "$1")"; }
+printf '%s %s\n' ubn.~00000000000000a1 "$(identity outside)" ubn.~00000000000000b2 "$(identity outside)" \
+    ../outside "$(identity outside)" >>left/.check-logs
+sums left >set.sums
+bash "$remover" left || fail "remove_earlier_sets.sh: exit code $?"
+[ "$(earlier_sets left | tr '\n' ' ')" = "ubn.~00000000000000a1 ubn.~00000000000000b2 " ] ||
+    fail "remove_earlier_sets.sh left $(earlier_sets left | tr '\n' ' ')"
+[ -L left/ubn.~00000000000000a1 ] && [ -f outside/inner/file ] && [ -f left/ubn.~00000000000000b2/mine ] ||
+    fail "remove_earlier_sets.sh removed what is not an earlier set of ours"
+sums left | cmp -s - set.sums || fail "remove_earlier_sets.sh changed the set in place"
+one_check left "after remove_earlier_sets.sh"
+# check-logs itself leaves them alone too.
+run after check-logs logsB --out left
+expect_rc "a check beside entries named as earlier sets" 0 "$rc"
+[ "$(earlier_sets left | tr '\n' ' ')" = "ubn.~00000000000000a1 ubn.~00000000000000b2 " ] &&
+    [ -f outside/inner/file ] && [ -f left/ubn.~00000000000000b2/mine ] ||
+    fail "check-logs removed what is not an earlier set of ours: $(earlier_sets left | tr '\n' ' ')"
+echo "the earlier set: left aside for the caller, then only it removed"
 
 # --- score-log -------------------------------------------------------------------------------
 # Its four outputs of one run: the sheet, JSON and HTML of the log of A or of B, all three of one,
@@ -149,6 +204,19 @@ release
 expect_rc "the first of two checks" 0 "$(cat first.rc)"
 cmp -s shared/results.csv wantB.csv || fail "the first check's results are not whole: $(cat shared/results.csv)"
 one_check shared "after two checks at once"
+
+# The removal of an earlier set while the next check runs: the check ends whole, and what it
+# names for removal after it goes then.
+TORVANE_LEAVE_EARLIER_SET=1 run leave check-logs logsA --out shared
+[ -n "$(earlier_sets shared)" ] || fail "no earlier set left aside in shared"
+TORVANE_LEAVE_EARLIER_SET=1 hold first check-logs 3 logsB --out shared
+bash "$remover" shared || fail "remove_earlier_sets.sh during a check: exit code $?"
+release
+expect_rc "a check during a removal" 0 "$(cat first.rc)"
+cmp -s shared/results.csv wantB.csv || fail "the check during a removal: $(cat shared/results.csv)"
+one_check shared "the check during a removal"
+bash "$remover" shared
+[ -z "$(earlier_sets shared)" ] || fail "after the check during a removal: left $(earlier_sets shared)"
 
 hold first score-log 3 "logsB/$other" "${score_args[@]}"
 run second score-log "logsA/$first" --json run.json

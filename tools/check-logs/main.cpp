@@ -180,6 +180,7 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
                (options.pages ? "/ (a report and a page per log checked)\n  " : "/ (a report per log checked)\n  ") +
                PathIn(options.outFolder, "rejected.txt") + "\n";
     std::fputs(summary.c_str(), stdout);
+    std::fflush(stdout);  // seen before the earlier set is removed, when `out` goes
     return kChecked;
 }
 

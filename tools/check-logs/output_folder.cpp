@@ -6,6 +6,7 @@
 #include "tools/host_side/system_message.h"
 #include "tools/host_side/wide_path.h"
 
+#include <cstdlib>
 #include <map>
 
 const char kReportsFolderName[] = "ubn";
@@ -55,7 +56,31 @@ std::string WhatToDo(const std::string& path, const std::string& why) {
            "another --out";
 }
 
+// The name of the last part of a path.
+std::string NameOf(const std::wstring& path) { return Utf8(path.substr(path.find_last_of(L"\\/") + 1)); }
+
+// Whether the one who started check-logs removes the earlier sets after it.
+bool EarlierSetsLeftToCaller() {
+    const char* setting = std::getenv("TORVANE_LEAVE_EARLIER_SET");
+    return setting != nullptr && std::string(setting) == "1";
+}
+
+// A name the switch gives an earlier reports folder (TemporaryNameFor): "ubn.~" and 16 hex digits.
+bool IsEarlierSetName(const std::string& name) {
+    const std::string prefix = std::string(kReportsFolderName) + ".~";
+    if (name.size() != prefix.size() + 16 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if ((name[i] < '0' || name[i] > '9') && (name[i] < 'a' || name[i] > 'f')) return false;
+    return true;
+}
+
 }  // namespace
+
+OutputFolder::~OutputFolder() {
+    if (EarlierSetsLeftToCaller()) return;
+    for (const EarlierSet& earlier : earlier_)
+        if (IsEarlierSet(earlier)) RemoveTree(Wide(PathIn(folder_, earlier.name)));
+}
 
 OutputFolder::Lock::~Lock() {
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);  // the lock goes with the handle
@@ -96,8 +121,10 @@ OutputFolder::Opened OutputFolder::Open(const std::string& folder, std::string& 
         case Recovery::kNotOurs: error = WhatToDo(journal, "not a journal of check-logs"); return Opened::kRefused;
         case Recovery::kFailed: return Opened::kFailed;
     }
-    const Opened owned = CheckOwnership(error);
+    std::map<std::string, std::string> identities;
+    const Opened owned = CheckOwnership(identities, error);
     if (owned != Opened::kReady) return owned;
+    KeepEarlierSets(identities);
     std::vector<std::string> outputs = {PathIn(folder, kRecordName)};
     for (const char* name : kOutputNames) outputs.push_back(PathIn(folder, name));
     if (!set_.Begin(journal, outputs, error)) return Opened::kFailed;
@@ -106,9 +133,9 @@ OutputFolder::Opened OutputFolder::Open(const std::string& folder, std::string& 
 }
 
 // Every output there is one the record names, as the same file or folder, and none is a link.
-OutputFolder::Opened OutputFolder::CheckOwnership(std::string& error) const {
+OutputFolder::Opened OutputFolder::CheckOwnership(std::map<std::string, std::string>& identities,
+                                                  std::string& error) const {
     const std::string recordPath = PathIn(folder_, kRecordName);
-    std::map<std::string, std::string> identities;
     const PathKind recordKind = KindOfPath(Wide(recordPath));
     if (recordKind != PathKind::kMissing &&
         (recordKind != PathKind::kFile || !ReadRecord(Wide(recordPath), identities))) {
@@ -135,10 +162,29 @@ OutputFolder::Opened OutputFolder::CheckOwnership(std::string& error) const {
     return Opened::kReady;
 }
 
+// The ubn/ there is (owned, once CheckOwnership is through), and the earlier sets the record names
+// that are still there, the same folders.
+void OutputFolder::KeepEarlierSets(const std::map<std::string, std::string>& identities) {
+    const auto reports = identities.find(kReportsFolderName);
+    if (reports != identities.end() && KindOfPath(Wide(PathIn(folder_, kReportsFolderName))) == PathKind::kFolder)
+        earlierReports_ = reports->second;
+    for (const auto& [name, identity] : identities)
+        if (IsEarlierSetName(name) && IsEarlierSet({name, identity})) earlier_.push_back({name, identity});
+}
+
+// A folder, never a link, and the one recorded: a folder of another's under such a name is left alone.
+bool OutputFolder::IsEarlierSet(const EarlierSet& earlier) const {
+    const std::wstring path = Wide(PathIn(folder_, earlier.name));
+    return KindOfPath(path) == PathKind::kFolder && FileIndexOf(path) == earlier.identity;
+}
+
 bool OutputFolder::BeginReports(std::string& error) {
-    if (!set_.StageFolder(PathIn(folder_, kReportsFolderName), reports_, error)) return false;
+    std::wstring aside;
+    if (!set_.StageFolder(PathIn(folder_, kReportsFolderName), reports_, aside, error)) return false;
     exactReports_ = ExactCasePath(reports_) + L"\\";
     record_ += std::string(kReportsFolderName) + " " + FileIndexOf(reports_) + "\n";
+    // A folder keeps its identity when it is moved on its volume.
+    if (!earlierReports_.empty()) earlier_.push_back({NameOf(aside), earlierReports_});
     return true;
 }
 
@@ -163,6 +209,7 @@ bool OutputFolder::Finish(const std::string& resultsCsv, const std::string& reje
     } else {
         set_.RemoveAtSwitch(PathIn(folder_, "results.html"));
     }
+    for (const EarlierSet& earlier : earlier_) record_ += earlier.name + " " + earlier.identity + "\n";
     // The record last: a switch cut off before it leaves the earlier record, and the journal.
     if (!set_.StageContents(PathIn(folder_, kRecordName), record_, error)) return false;
     return set_.Switch(error);

@@ -6,12 +6,21 @@
 //
 // The new outputs (ubn/ with a report and a page per log, results.csv, rejected.txt, results.html
 // and the record) are written under temporary names and switched in as one set (output_set.h).
+//
+// The switch moves the earlier ubn/ aside (`ubn.~` and 16 hex digits), and the record names it
+// with its identity, as a line of its own: the earlier set, removed once the new one is in place
+// and the summary printed, where that makes nobody wait. By the check itself when its OutputFolder
+// goes, or, with TORVANE_LEAVE_EARLIER_SET=1 in the environment (./run sets it), by the caller once
+// check-logs has ended (tools/check-logs/remove_earlier_sets.sh). An earlier set that a removal cut
+// off left is still named there, and the next check names it in its own record in turn.
 #pragma once
 
 #include "platform/com.h"
 #include "tools/host_side/output_set.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 class OutputFolder {
 public:
@@ -20,6 +29,8 @@ public:
     OutputFolder() = default;
     OutputFolder(const OutputFolder&) = delete;
     OutputFolder& operator=(const OutputFolder&) = delete;
+    // The earlier sets removed, unless the caller removes them; the lock let go.
+    ~OutputFolder();
 
     // OUTDIR, created when missing, made ready for this check. Anything but kReady comes with
     // `error` saying what to do.
@@ -40,13 +51,21 @@ private:
         HANDLE file = INVALID_HANDLE_VALUE;
         ~Lock();
     };
-    Opened CheckOwnership(std::string& error) const;
+    // An earlier reports folder moved aside, by its name in OUTDIR, and its identity.
+    struct EarlierSet {
+        std::string name, identity;
+    };
+    Opened CheckOwnership(std::map<std::string, std::string>& identities, std::string& error) const;
+    void KeepEarlierSets(const std::map<std::string, std::string>& identities);
+    bool IsEarlierSet(const EarlierSet& earlier) const;
 
     std::string folder_;
     Lock lock_;
     OutputSet set_;
     std::wstring reports_, exactReports_;
-    std::string record_;  // the new `.check-logs`, built up as the outputs are staged
+    std::string record_;               // the new `.check-logs`, built up as the outputs are staged
+    std::string earlierReports_;       // the identity of the ubn/ there is, if any
+    std::vector<EarlierSet> earlier_;  // what is left to remove, as the record names it
 };
 
 // The names check-logs writes in OUTDIR.

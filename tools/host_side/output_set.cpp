@@ -182,12 +182,14 @@ bool OutputSet::StageContents(const std::string& target, const std::string& cont
     return false;
 }
 
-bool OutputSet::StageFolder(const std::string& target, std::wstring& temporary, std::string& error) {
+bool OutputSet::StageFolder(const std::string& target, std::wstring& temporary, std::wstring& aside,
+                            std::string& error) {
     if (!Reserve(target, true, temporary, nullptr, error)) return false;
-    // The old folder's place while the new one moves in: a name recorded, made only by the switch.
+    // The old folder's place once the new one is in: a name recorded, made only by the switch.
     const std::string full = Utf8(FullPath(Wide(target)));
     const std::string asideName = TemporaryNameFor(full, RandomNamePart());
     if (!Append(JournalTemporary(asideName, true), error)) return false;
+    aside = Wide(asideName);
     steps_.push_back({SwitchStep::Kind::kReplaceFolder, Utf8(temporary), full, asideName});
     shown_.push_back(target);
     return true;
@@ -235,8 +237,6 @@ bool OutputSet::Switch(std::string& error) {
         error += "; the next run completes the switch";
         return false;
     }
-    for (const SwitchStep& step : steps_)
-        if (step.kind == SwitchStep::Kind::kReplaceFolder && Exists(Wide(step.aside))) RemoveTree(Wide(step.aside));
     CloseHandle(journal_);
     journal_ = INVALID_HANDLE_VALUE;
     DWORD failure = 0;

@@ -1,5 +1,7 @@
 // An output set: the files and folders one run writes, each first under an exclusive temporary name
-// beside its target, then switched in together as the journal (output_journal.h) records it. A run
+// beside its target, then switched in together as the journal (output_journal.h) records it. An
+// earlier folder is only moved aside by the switch: removing its files can take longer than the
+// whole run, so the caller removes it when that costs nobody a wait (RemoveTree). A run
 // that fails before the switch removes what it made and leaves every earlier output as it was; one
 // that is killed leaves a journal that the next run naming those outputs completes or undoes
 // (RecoverOutputSet). The journal is locked while its run lives, across Wine prefixes too, and can
@@ -28,11 +30,13 @@ public:
     // A new file for `target` holding `contents`; its temporary path in `temporary` when asked for.
     bool StageContents(const std::string& target, const std::string& contents, std::string& error,
                        std::wstring* temporary = nullptr);
-    // A new folder for `target`.
-    bool StageFolder(const std::string& target, std::wstring& temporary, std::string& error);
+    // A new folder for `target`; the earlier one, if any, is moved to `aside` by the switch and left
+    // there for the caller.
+    bool StageFolder(const std::string& target, std::wstring& temporary, std::wstring& aside, std::string& error);
     // An earlier output that this run does not write: removed at the switch.
     void RemoveAtSwitch(const std::string& target);
-    // Every staged output in its target's place, the old ones gone, the journal removed. The switch
+    // Every staged output in its target's place, the old files gone and the old folders aside, the
+    // journal removed. The switch
     // is recorded before it starts; one that fails half-way is left to the next run to complete.
     bool Switch(std::string& error);
 
