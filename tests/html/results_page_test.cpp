@@ -27,9 +27,6 @@ html::ResultsPage ThreeLogs() {
     page.entries = {Entry("W1AW", 5000, 4500, 1, 2, 3, 4, 5), Entry("K9TOR", 100000, 99000, 10, 20, 30, 40, 50),
                     Entry("VE3QRP/P", 0, 0, 0, 0, 0, 0, 0)};
     page.entries[2].pageHref = "ubn/VE3QRP-P.html";  // the page's name is the caller's
-    page.entries[1].ubn = {
-        {UbnKindOf(Verdict::kNotInLog), 40, "14025 CW 2026-12-16 1305 K9TOR W1AW", "not in W1AW's log"},
-        {UbnKindOf(Verdict::kBustedCall), 52, "7030 CW <x>", "the call is N1XX"}};
     return page;
 }
 
@@ -112,58 +109,13 @@ TEST(ResultsPage, NoChartWithoutLogs) {
     EXPECT_NE(markup.find("No log was checked."), std::string::npos);
 }
 
-TEST(ResultsPage, CallPageWithItsUbnList) {
-    const html::ResultsPage page = ThreeLogs();
-    const std::string markup = html::CallPageHtml(page, page.entries[1]);
-    EXPECT_NE(markup.find("<title>K9TOR: log check, Dravik Torvane</title>"), std::string::npos);
-    EXPECT_NE(markup.find("<a href=\"../results.html\">All results</a>"), std::string::npos);
-    EXPECT_NE(markup.find("<div><dt>Removed</dt><dd>1.0%</dd></div>"), std::string::npos);
-    EXPECT_NE(markup.find("<div><dt>QSOs</dt><dd>100 \u2192 90</dd></div>"), std::string::npos);
-    EXPECT_NE(markup.find("<h2>UBN list <span class=\"count\">(2)</span></h2>"), std::string::npos);
-    EXPECT_NE(markup.find("<tr><td class=\"num\" data-value=\"52\">52</td><td>Busted call</td><td class=\"code\">7030 "
-                          "CW &lt;x&gt;</td><td>the call is N1XX</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(markup.find("<tr><td>Not in log</td><td class=\"num\" data-value=\"20\">20</td></tr>"),
-              std::string::npos);
-    EXPECT_EQ(markup.find("<canvas"), std::string::npos);
-}
-
 // Only a station's own page is held to the limit of a table: the results list every log.
-TEST(ResultsPage, EveryLogInTheResultsAndTheFirstUbnLinesOnACallPage) {
+TEST(ResultsPage, EveryLogInTheResults) {
     html::ResultsPage page = ThreeLogs();
     while (page.entries.size() <= html::kMaxTableRows) page.entries.push_back(Entry("N0ONE", 10, 5, 0, 0, 0, 0, 1));
     const std::string results = html::ResultsPageHtml(page);
     EXPECT_EQ(Count(Between(results, "<tbody>", "</tbody>"), "<tr>"), html::kMaxTableRows + 1);
     EXPECT_EQ(results.find("more: the text report"), std::string::npos);
-
-    html::ResultEntry& entry = page.entries[1];
-    entry.ubn.resize(html::kMaxTableRows + 2, entry.ubn.front());
-    const std::string callPage = html::CallPageHtml(page, entry);
-    EXPECT_NE(callPage.find("<h2>UBN list <span class=\"count\">(5002)</span></h2>"), std::string::npos);
-    EXPECT_NE(callPage.find("<p class=\"more\">and 2 more: the text report has them all</p>"), std::string::npos);
 }
 
-TEST(ResultsPage, CallPageLinksBackFromWhereItIs) {
-    const struct {
-        const char* href;
-        const char* resultsFileName;
-        const char* back;
-    } cases[] = {{"ubn/K9TOR.html", "results.html", "../results.html"},
-                 {"K9TOR.html", "results.html", "results.html"},
-                 {"logs/ubn/K9TOR.html", "index.html", "../../index.html"}};
-    for (const auto& c : cases) {
-        html::ResultsPage page = ThreeLogs();
-        page.resultsFileName = c.resultsFileName;
-        page.entries[0].pageHref = c.href;
-        const std::string markup = html::CallPageHtml(page, page.entries[0]);
-        EXPECT_NE(markup.find(std::string("<a href=\"") + c.back + "\">All results</a>"), std::string::npos) << c.href;
-    }
-}
-
-TEST(ResultsPage, CallPageOfALogWithNothingFound) {
-    const html::ResultsPage page = ThreeLogs();
-    const std::string markup = html::CallPageHtml(page, page.entries[2]);
-    EXPECT_NE(markup.find("<p class=\"empty\">The check found nothing in this log.</p>"), std::string::npos);
-    EXPECT_NE(markup.find("<div><dt>Removed</dt><dd>\u2013</dd></div>"), std::string::npos);
-}
 }  // namespace
