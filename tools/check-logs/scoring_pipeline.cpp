@@ -136,7 +136,8 @@ private:
         KeepThisThreadOffFileCpus();
         for (std::size_t k = nextToCompose_++; k < count_ && !stop_.load(); k = nextToCompose_++) {
             // A report lists the other logs' lines with this station's call: every log judged first.
-            WaitUntil([&] { return (Scored(k) && AllJudged()) || (replayEnded_.load() && !Scored(k)) || stop_.load(); });
+            WaitUntil(
+                [&] { return (Scored(k) && AllJudged()) || (replayEnded_.load() && !Scored(k)) || stop_.load(); });
             if (!Scored(k) || !AllJudged()) return;  // the replay stopped short, or the writing
             files_[k].report = reports_.Report(taking_[k]);
             if (pages_) {

@@ -12,8 +12,8 @@ void Tally(BandRow& row, Verdict verdict, long long points) {
     row.dupes += verdict == Verdict::kDupe;
     row.otherBand += verdict == Verdict::kOtherBand;
     row.kept += Counts(verdict);
-    row.removed += Listed(SpellingOf(verdict)) && !Counts(verdict) && verdict != Verdict::kDupe &&
-                   verdict != Verdict::kOtherBand;
+    row.removed +=
+        Listed(SpellingOf(verdict)) && !Counts(verdict) && verdict != Verdict::kDupe && verdict != Verdict::kOtherBand;
     row.points += points;
 }
 

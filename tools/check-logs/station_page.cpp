@@ -75,7 +75,7 @@ html::CallPageSection ByBand(const std::vector<BandRow>& rows) {
                      {"Kept", html::ColumnKind::kNumber, "counted, uniques included"},
                      {"Checked points", html::ColumnKind::kNumber}};
     for (const BandRow& row : rows) {
-        std::vector<html::Cell> cells{TextCell(row.band),      NumberCell(row.qsoLines), NumberCell(row.dupes),
+        std::vector<html::Cell> cells{TextCell(row.band),      NumberCell(row.qsoLines),  NumberCell(row.dupes),
                                       NumberCell(row.removed), NumberCell(row.otherBand), NumberCell(row.kept),
                                       NumberCell(row.points)};
         (&row == &rows.back() ? table.footer : table.rows).push_back(std::move(cells));
@@ -114,8 +114,10 @@ html::CallPageSection ListedSection(const CheckedContest& contest, const UbnRepo
 html::CallPageSection LostSection(const CheckedContest& contest, const UbnReports& reports, std::size_t index) {
     const ContestEntry& entry = contest.entries[index];
     const std::vector<LostMultiplier> lost = reports.Findings().LostMultipliers(index);
-    html::CallPageSection section{"Multipliers lost", static_cast<long long>(lost.size()),
-                                  "Calls your claim counts that no kept QSO brings.", {}};
+    html::CallPageSection section{"Multipliers lost",
+                                  static_cast<long long>(lost.size()),
+                                  "Calls your claim counts that no kept QSO brings.",
+                                  {}};
     html::Table& table = section.table;
     table.emptyText = "Every call your claim counts is kept.";
     table.columns = {{"Call", html::ColumnKind::kCode}, {"Lines"}, {"Why not counted"}};

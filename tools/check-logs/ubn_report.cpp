@@ -253,12 +253,14 @@ void UbnReports::AppendLostMultipliers(std::string& text, std::size_t index) con
     const std::vector<LostMultiplier> lost = findings_.LostMultipliers(index);
     if (lost.empty()) return;
     const ContestEntry& entry = contest_.entries[index];
-    AppendLine(text, "\nMultipliers lost (%d): calls your claim counts that no kept QSO brings", static_cast<int>(lost.size()));
+    AppendLine(text, "\nMultipliers lost (%d): calls your claim counts that no kept QSO brings",
+               static_cast<int>(lost.size()));
     for (const LostMultiplier& call : lost) {
         text += "  " + call.call + ":";
         for (std::size_t i = 0; i < call.qsos.size(); ++i)
-            text += std::string(i == 0 ? " line " : ", line ") + std::to_string(entry.submitted.qsos[call.qsos[i]].line) +
-                    " " + Term(contest_.verdicts[index][call.qsos[i]].verdict);
+            text += std::string(i == 0 ? " line " : ", line ") +
+                    std::to_string(entry.submitted.qsos[call.qsos[i]].line) + " " +
+                    Term(contest_.verdicts[index][call.qsos[i]].verdict);
         text += '\n';
     }
 }

@@ -21,7 +21,7 @@ struct CallPageSection {
 
 struct CallPage {
     std::string call, contestName;
-    std::string pageHref;                         // where it is written, relative to the results page
+    std::string pageHref;                          // where it is written, relative to the results page
     std::string resultsFileName = "results.html";  // linked back to, relative to that place
     std::vector<Fact> facts;
     std::vector<std::string> notes;  // what the station should know first: a log cut off, a clock off
