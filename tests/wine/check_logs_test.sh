@@ -179,6 +179,9 @@ Checked score: 6; claimed: 99
 Lines skipped because they could not be read (2):
   K1A.log:13: bad QSO line: call sign 'W1ABCDEFGHIJKL' is longer than 13 characters
   K1A.log:14: bad QSO line: received NAME 'BARTHOLOMEWJONES' is longer than 14 characters
+  20M                      6      1        3           0     2               2
+  no contest band          1      0        0           0     1               0
+  Total                    9      1        5           0     3               2
 QSOs removed or flagged (7), by line of the log:
    6 D 20M 2026-12-16 1310 K2B — again on 20M, first worked at line 5
    7 N 40M 2026-12-16 1320 K2B — not in K2B's log within 10 minutes; K2B logged you on 40M at 1350, 30 minutes after your 1320

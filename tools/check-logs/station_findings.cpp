@@ -19,6 +19,10 @@ void Tally(BandRow& row, Verdict verdict, long long points) {
 
 }  // namespace
 
+std::array<long long, kBandColumns> BandCells(const BandRow& row) {
+    return {row.qsoLines, row.dupes, row.removed, row.otherBand, row.kept, row.points};
+}
+
 std::string BandWord(const CheckedContest& contest, const ContestEntry& entry, std::size_t qso) {
     const int band = entry.submitted.qsos[qso].band;
     if (band >= 0 && band < static_cast<int>(contest.bandNames.size())) return contest.bandNames[band];

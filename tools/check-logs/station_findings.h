@@ -5,6 +5,7 @@
 
 #include "tools/check-logs/checked_contest.h"
 
+#include <array>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -19,6 +20,12 @@ struct BandRow {
     int kept = 0;  // counted, uniques included
     long long points = 0;
 };
+
+// The band table's columns after the band, and a row's numbers in their order.
+constexpr std::size_t kBandColumns = 6;
+constexpr const char* kBandColumnTitles[kBandColumns] = {"QSO lines",  "Dupes", "Removed",
+                                                         "Other band", "Kept",  "Checked points"};
+std::array<long long, kBandColumns> BandCells(const BandRow& row);
 
 // A multiplier the claim counts and the check does not: the call, and the claim's lines of it.
 struct LostMultiplier {

@@ -67,18 +67,16 @@ html::CallPageSection CategoryAndFile(const ContestEntry& entry) {
 html::CallPageSection ByBand(const std::vector<BandRow>& rows) {
     html::CallPageSection section{"By band", -1, "", {}};
     html::Table& table = section.table;
-    table.columns = {{"Band"},
-                     {"QSO lines", html::ColumnKind::kNumber},
-                     {"Dupes", html::ColumnKind::kNumber},
-                     {"Removed", html::ColumnKind::kNumber, "not in log, busted call or busted exchange"},
-                     {"Other band", html::ColumnKind::kNumber},
-                     {"Kept", html::ColumnKind::kNumber, "counted, uniques included"},
-                     {"Checked points", html::ColumnKind::kNumber}};
+    // What a heading alone does not say, shown when the pointer rests on it.
+    const char* const hints[kBandColumns] = {
+        "", "", "not in log, busted call or busted exchange", "", "counted, uniques included", ""};
+    table.columns = {{"Band"}};
+    for (std::size_t column = 0; column < kBandColumns; ++column)
+        table.columns.push_back({kBandColumnTitles[column], html::ColumnKind::kNumber, hints[column]});
     for (const BandRow& row : rows) {
-        std::vector<html::Cell> cells{TextCell(row.band),      NumberCell(row.qsoLines),  NumberCell(row.dupes),
-                                      NumberCell(row.removed), NumberCell(row.otherBand), NumberCell(row.kept),
-                                      NumberCell(row.points)};
-        (&row == &rows.back() ? table.footer : table.rows).push_back(std::move(cells));
+        std::vector<html::Cell> cells{TextCell(row.band)};
+        for (const long long number : BandCells(row)) cells.push_back(NumberCell(number));
+        (&row == &rows.back() ? table.footer : table.rows).push_back(std::move(cells));  // the total
     }
     return section;
 }

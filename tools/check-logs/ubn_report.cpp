@@ -8,11 +8,10 @@
 #include "tools/host_side/message_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -83,34 +82,24 @@ void AppendCategoryAndFile(std::string& text, const ContestEntry& entry) {
         text += "  It supersedes " + QuotedFileName(earlier) + ", from the same call\n";
 }
 
-// The band table, each column as wide as its heading or its widest number.
+// The band table under its headings: the band to the left, each number to the right of a column as
+// wide as its heading or its widest number.
 void AppendBandTable(std::string& text, const std::vector<BandRow>& rows) {
-    const char* const headings[] = {"QSO lines", "Dupes", "Removed", "Other band", "Kept", "Checked points"};
-    const auto cells = [](const BandRow& row) {
-        return std::array<long long, 6>{row.qsoLines, row.dupes, row.removed, row.otherBand, row.kept, row.points};
-    };
-    std::size_t bandWidth = 4;
-    std::array<std::size_t, 6> widths{};
-    for (std::size_t column = 0; column < widths.size(); ++column) widths[column] = std::strlen(headings[column]);
+    std::vector<std::vector<std::string>> lines{{"Band"}};
+    lines[0].insert(lines[0].end(), std::begin(kBandColumnTitles), std::end(kBandColumnTitles));
     for (const BandRow& row : rows) {
-        bandWidth = std::max(bandWidth, row.band.size());
-        const auto numbers = cells(row);
-        for (std::size_t column = 0; column < widths.size(); ++column)
-            widths[column] = std::max(widths[column], std::to_string(numbers[column]).size());
+        lines.push_back({row.band});
+        for (const long long number : BandCells(row)) lines.back().push_back(std::to_string(number));
     }
-    std::string line = "  Band" + std::string(bandWidth - 4, ' ');
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        line += "  " + std::string(widths[column] - std::strlen(headings[column]), ' ') + headings[column];
-    }
-    text += line + '\n';
-    for (const BandRow& row : rows) {
-        line = "  " + row.band + std::string(bandWidth - row.band.size(), ' ');
-        const auto numbers = cells(row);
-        for (std::size_t column = 0; column < widths.size(); ++column) {
-            const std::string number = std::to_string(numbers[column]);
-            line += "  " + std::string(widths[column] - number.size(), ' ') + number;
-        }
-        text += line + '\n';
+    std::vector<std::size_t> widths(lines[0].size(), 0);
+    for (const auto& line : lines)
+        for (std::size_t column = 0; column < line.size(); ++column)
+            widths[column] = std::max(widths[column], line[column].size());
+    for (const auto& line : lines) {
+        text += "  " + line[0] + std::string(widths[0] - line[0].size(), ' ');
+        for (std::size_t column = 1; column < line.size(); ++column)
+            text += "  " + std::string(widths[column] - line[column].size(), ' ') + line[column];
+        text += '\n';
     }
 }
 
