@@ -1,7 +1,9 @@
 #include "tests/html/sample_reports.h"
 
+#include "tools/check-logs/places.h"
 #include "tools/check-logs/report_file_stem.h"
 #include "tools/check-logs/results_pages.h"
+#include "tools/host_side/category.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,18 @@ const int kBandKilohertz[] = {1830, 3550, 7040, 14050, 21050, 28050};
 constexpr std::size_t kContestBands = 6;
 constexpr std::size_t kOutOfBand = kContestBands;  // the row after the bands
 constexpr int kHeaderLines = 15;                   // the Cabrillo header before the first QSO line
+// The checked logs' categories, in turn: a few of each list, check logs among them.
+const Category kSampleCategories[] = {
+    {OperatorCategory::kSingleOp, BandCategory::kAll, PowerCategory::kHigh},
+    {OperatorCategory::kSingleOp, BandCategory::kAll, PowerCategory::kLow},
+    {OperatorCategory::kSingleOp, BandCategory::k20M, PowerCategory::kLow},
+    {OperatorCategory::kMultiOp, BandCategory::kAll, PowerCategory::kHigh},
+    {OperatorCategory::kSingleOp, BandCategory::k40M, PowerCategory::kQrp},
+    {OperatorCategory::kSingleOp, BandCategory::kAll, PowerCategory::kHigh},
+    {OperatorCategory::kCheckLog, BandCategory::kAll, PowerCategory::kHigh},
+    {OperatorCategory::kSingleOp, BandCategory::k80M, PowerCategory::kHigh},
+};
+constexpr std::size_t kTiedWithFirst = 5;  // the first log's category, as kSampleCategories has it
 const char* const kNames[] = {"JIM",  "JOE",  "ED",    "JACK", "NED",  "RAY", "PETE", "RANDY", "AL",   "TONY",
                               "KATE", "PAUL", "ERNIE", "WES",  "BILL", "KEN", "BEA",  "ZOE",   "NORA", "ANN"};
 
@@ -203,18 +217,29 @@ html::ResultsPage CheckedLogs() {
     html::ResultsPage page;
     page.contestName = "Dravik Torvane";
     page.kinds = UbnKinds();
+    page.categories = PublishedCategories();
     page.generator = "Sample page written by html_sample_pages; every call sign in it is made up.";
     std::vector<std::string> calls = CallPool(random, 23);
     calls.push_back("VE3QRP/P");
-    for (const std::string& call : calls) {
+    std::vector<Category> categories;
+    for (std::size_t logIndex = 0; logIndex < calls.size(); ++logIndex) {
+        const std::string& call = calls[logIndex];
+        const Category category =
+            kSampleCategories[logIndex % (sizeof kSampleCategories / sizeof kSampleCategories[0])];
+        categories.push_back(category);
+        // Only a single-band entry has other-band lines.
+        const bool singleBand = category.band != BandCategory::kAll;
         html::ResultEntry entry;
         html::CheckedLog& log = entry.log;
         log.call = call;
+        log.category = CategoryText(category);
+        log.checkLog = category.IsCheckLog();
         // From a few dozen QSOs to a couple of thousand, so scores span several orders of size.
         log.qsos = static_cast<long>(40 * std::pow(50.0, random.Unit()));
         auto share = [&](double mean) { return static_cast<long>(log.qsos * mean * (0.3 + 1.4 * random.Unit())); };
         // By the kinds' order: dupes, not in log, busted call, busted exchange, unique, other band.
-        log.kindCounts = {share(0.012), share(0.015), share(0.011), share(0.008), share(0.007), 0};
+        log.kindCounts = {share(0.012), share(0.015), share(0.011),
+                          share(0.008), share(0.007), singleBand ? share(0.02) : 0};
         const long unique = log.kindCounts[UbnKindOf(Verdict::kUnique)];
         long flagged = 0;
         for (const long count : log.kindCounts) flagged += count;
@@ -224,9 +249,26 @@ html::ResultsPage CheckedLogs() {
         log.checkedScore = static_cast<long long>(log.checkedPoints) * log.checkedMults;
         const long claimedMults = log.checkedMults + share(0.01);
         log.claimedScore = static_cast<long long>(log.qsos - log.kindCounts[UbnKindOf(Verdict::kDupe)]) * claimedMults;
+        log.hasClaimedScore = !log.checkLog;  // a check log seldom claims a score
+        if (!log.hasClaimedScore) log.claimedScore = 0;
+        if (logIndex == kTiedWithFirst) {  // two logs of one category with one score, to show a shared place
+            const html::CheckedLog& first = page.entries.front().log;
+            log.checkedPoints = first.checkedPoints;
+            log.checkedMults = first.checkedMults;
+            log.checkedScore = first.checkedScore;
+            log.claimedScore = first.claimedScore;
+        }
         entry.pageHref = "ubn/" + ReportFileStem(call) + ".html";
 
         page.entries.push_back(std::move(entry));
+    }
+    std::vector<PlacedEntry> placed;
+    for (std::size_t i = 0; i < page.entries.size(); ++i)
+        placed.push_back({page.entries[i].log.checkedScore, categories[i]});
+    const std::vector<Places> places = PlacesOf(placed);
+    for (std::size_t i = 0; i < page.entries.size(); ++i) {
+        page.entries[i].log.place = places[i].overall;
+        page.entries[i].log.categoryPlace = places[i].inCategory;
     }
     return page;
 }

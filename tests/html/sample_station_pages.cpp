@@ -11,7 +11,7 @@ std::vector<html::CallPage> StationPages() {
     const UbnReports reports(contest);
     std::vector<html::CallPage> pages;
     for (std::size_t index = 0; index < contest.entries.size(); ++index)
-        pages.push_back(StationPage(contest, reports, index));
+        if (contest.entries[index].TakesPart()) pages.push_back(StationPage(contest, reports, index));
     return pages;
 }
 

@@ -5,8 +5,10 @@
 
 #include "tools/check-logs/check_input.h"
 #include "tools/check-logs/checked_contest.h"
+#include "tools/check-logs/contest_clocks.h"
 #include "tools/check-logs/log_admission.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,11 +27,13 @@ struct LogFile {
     std::string name;
     std::string text;
     bool readable = true;
+    std::int64_t modified = 0;  // as the listing gives it
 };
 
 // Reads each file's text into its entry, as ReadLogs does with a file's bytes.
 inline void ReadEntry(const LogFile& file, ContestEntry& entry) {
     entry.fileName = file.name;
+    entry.modified = file.modified;
     entry.read = file.readable;
     if (!file.readable) {
         entry.readError = "Access denied";
@@ -39,13 +43,17 @@ inline void ReadEntry(const LogFile& file, ContestEntry& entry) {
     TakeQsoLines(entry, TestBandOf, kModuleCapacity);
 }
 
-// The contest read, its logs admitted and cross-checked.
-inline void CheckSubmitted(const std::vector<LogFile>& files, CheckedContest& contest) {
+// The contest read, its logs admitted, their other-band lines marked and clocks found (and, with
+// `correctClocks`, corrected for), then cross-checked, as check-logs does it.
+inline void CheckSubmitted(const std::vector<LogFile>& files, CheckedContest& contest, bool correctClocks = false) {
     contest.contestName = "Dravik Torvane";
     contest.bandNames = {"160M", "80M", "40M", "20M", "15M", "10M"};
     contest.entries = std::vector<ContestEntry>(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) ReadEntry(files[i], contest.entries[i]);
     AdmitLogs(contest.entries, "DRAVIK-TORVANE");
+    for (ContestEntry& entry : contest.entries)
+        if (entry.TakesPart()) MarkOtherBandLines(entry, contest.bandNames);
+    FindClockOffsets(contest, correctClocks);
     std::vector<SubmittedLog> logs;
     for (ContestEntry& entry : contest.entries) logs.push_back(std::move(entry.submitted));
     contest.verdicts = CrossCheck(logs).AllVerdicts();

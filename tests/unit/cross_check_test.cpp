@@ -38,11 +38,25 @@ struct Line {
     const char* sent = nullptr;      // none: what this station usually sends
 };
 
+constexpr int kAllBands = -1;
+
 struct Log {
     const char* call;
     std::vector<Line> lines;
     bool rejected = false;
+    int entryBand = kAllBands;  // a single-band entry's band: its lines on any other are marked
+    int clockOffset = 0;        // added to its times, as when clocks are corrected
 };
+
+Log SingleBand(Log log, int band) {
+    log.entryBand = band;
+    return log;
+}
+
+Log ClockOff(Log log, int offset) {
+    log.clockOffset = offset;
+    return log;
+}
 
 std::vector<SubmittedLog> Submitted(const std::vector<Log>& logs) {
     std::vector<SubmittedLog> submitted;
@@ -50,6 +64,7 @@ std::vector<SubmittedLog> Submitted(const std::vector<Log>& logs) {
         SubmittedLog out;
         out.call = log.call;
         out.rejected = log.rejected;
+        out.clockOffset = log.clockOffset;
         for (const Line& line : log.lines) {
             QsoLine qso;
             qso.line = 10 + static_cast<int>(out.qsos.size());
@@ -58,6 +73,7 @@ std::vector<SubmittedLog> Submitted(const std::vector<Log>& logs) {
             qso.call = line.call;
             std::tie(qso.sentName, qso.sentNumber) = line.sent ? Split(line.sent) : UsualExchange(log.call);
             std::tie(qso.name, qso.number) = line.received ? Split(line.received) : UsualExchange(line.call);
+            qso.otherBand = log.entryBand != kAllBands && line.band != log.entryBand;
             out.qsos.push_back(qso);
         }
         submitted.push_back(out);
@@ -306,6 +322,107 @@ const Case kNoLogCases[] = {
          {"K2B", 0}}};
 INSTANTIATE_TEST_SUITE_P(Rule, NoLog, ::testing::ValuesIn(kNoLogCases));
 
+// --- A single-band entry's lines on other bands: other band, checked for nothing, and evidence for
+// the other logs all the same.
+
+class OtherBand : public CrossCheckRow {};
+TEST_P(OtherBand, Row) { Check(); }
+
+const Log k20mEntryWorksK2BOnBothBands = SingleBand({"K1A", {{"K2B", 100}, {"K2B", 200, k40m}}}, k20m);
+
+const Case kOtherBandCases[] = {
+    Case{"a line on another band: other band, though the worked log has it",
+         {k20mEntryWorksK2BOnBothBands, kK2BLogsBothBands},
+         1,
+         Verdict::kOtherBand},
+    Case{"the line on the entry's band is checked as any",
+         {k20mEntryWorksK2BOnBothBands, kK2BLogsBothBands},
+         0,
+         Verdict::kKept,
+         {"K2B", 0}},
+    Case{"a call repeated on another band: other band, not a dupe",
+         {SingleBand({"K1A", {{"K2B", 100}, {"K2B", 200, k40m}, {"K2B", 210, k40m}}}, k20m), kK2BLogsBothBands},
+         2,
+         Verdict::kOtherBand},
+    Case{"a frequency on no contest band is another band",
+         {SingleBand({"K1A", {{"K2B", 100, kOffBand}}}, k20m), {"K2B", {{"K1A", 100, kOffBand}}}},
+         0,
+         Verdict::kOtherBand},
+    Case{"a call that sent no log: other band, not unique",
+         {SingleBand({"K1A", {{"K9Z", 100, k40m}}}, k20m)},
+         0,
+         Verdict::kOtherBand},
+    Case{"our own call on another band: other band",
+         {SingleBand({"K1A", {{"K1A", 100, k40m}}}, k20m)},
+         0,
+         Verdict::kOtherBand},
+    Case{"another log's QSO is matched by the entry's other-band line",
+         {{"K2B", {{"K1A", 200, k40m}}}, SingleBand({"K1A", {{"K2B", 201, k40m}}}, k20m)},
+         0,
+         Verdict::kKept,
+         {"K1A", 0}},
+    Case{"and busted by the name in it",
+         {{"K2B", {{"K1A", 200, k40m, "ANA 11"}}}, SingleBand({"K1A", {{"K2B", 201, k40m}}}, k20m)},
+         0,
+         Verdict::kBustedExchange,
+         {"K1A", 0}},
+    Case{"an other-band line of a near call is the evidence of a busted call",
+         {{"K2C", {{"K2X", 200, k40m}}}, SingleBand({"K2B", {{"K2C", 201, k40m}}}, k20m)},
+         0,
+         Verdict::kBustedCall,
+         {"K2B", 0}},
+    Case{"a call in another log's other-band line only is no unique",
+         {{"K2C", {{"K9Z", 100}}}, SingleBand({"K2B", {{"K9Z", 300, k40m}}}, k20m)},
+         0,
+         Verdict::kKept}};
+INSTANTIATE_TEST_SUITE_P(Rule, OtherBand, ::testing::ValuesIn(kOtherBandCases));
+
+// --- Clocks corrected: each side's time is its logged time plus its log's offset, in the window of
+// a match and of a busted call and in the choice of the nearest line.
+
+class CorrectedClocks : public CrossCheckRow {};
+TEST_P(CorrectedClocks, Row) { Check(); }
+
+const Case kCorrectedClockCases[] = {
+    Case{"our log 30 minutes behind: the QSO matches",
+         {ClockOff(kK1AWorksK2BAt100, 30), K2BLogs({{"K1A", 130}})},
+         0,
+         Verdict::kKept,
+         {"K2B", 0}},
+    Case{"their log 30 minutes behind: the offset goes on their side",
+         {kK1AWorksK2BAt100, ClockOff(K2BLogs({{"K1A", 70}}), 30)},
+         0,
+         Verdict::kKept,
+         {"K2B", 0}},
+    Case{"both corrected, 10 minutes apart: within",
+         {ClockOff(kK1AWorksK2BAt100, 30), ClockOff(K2BLogs({{"K1A", 150}}), -10)},
+         0,
+         Verdict::kKept,
+         {"K2B", 0}},
+    Case{"corrected, 11 minutes apart: not in log",
+         {ClockOff(kK1AWorksK2BAt100, 30), K2BLogs({{"K1A", 141}})},
+         0,
+         Verdict::kNotInLog},
+    Case{"corrected, the logged times' match is 30 minutes away: not in log",
+         {ClockOff(kK1AWorksK2BAt100, 30), K2BLogs({{"K1A", 100}})},
+         0,
+         Verdict::kNotInLog},
+    Case{"the nearest line by corrected times decides",
+         {kK1AWorksK2BAt100, ClockOff(K2BLogs({{"K1A", 85, k20m, nullptr, "BOB 357"}, {"K1A", 97}}), 10)},
+         0,
+         Verdict::kBustedExchange,
+         {"K2B", 0}},
+    Case{"the near call's corrected time is within: busted call",
+         {K1AWorks("K2X"), ClockOff({"K2B", {{"K1A", 125}}}, -20)},
+         0,
+         Verdict::kBustedCall,
+         {"K2B", 0}},
+    Case{"our corrected time leaves the near call's line out: unique",
+         {ClockOff(K1AWorks("K2X"), 20), kK2BLogsK1A},
+         0,
+         Verdict::kUnique}};
+INSTANTIATE_TEST_SUITE_P(Rule, CorrectedClocks, ::testing::ValuesIn(kCorrectedClockCases));
+
 TEST(CrossCheck, RejectedLogsGetNoVerdictsAndTheOthersOnePerLineInInputOrder) {
     const auto logs = Submitted({{"K2B", {{"K1A", 100}, {"K1A", 300, k40m}}},
                                  {"K9Z", {{"K1A", 100}}, true},
@@ -350,7 +467,8 @@ TEST(Verdicts, LetterAndWhetherTheQsoCounts) {
         bool counts;
     } cases[] = {
         {Verdict::kKept, ' ', true},        {Verdict::kDupe, 'D', false},           {Verdict::kNotInLog, 'N', false},
-        {Verdict::kBustedCall, 'B', false}, {Verdict::kBustedExchange, 'X', false}, {Verdict::kUnique, 'U', true}};
+        {Verdict::kBustedCall, 'B', false}, {Verdict::kBustedExchange, 'X', false}, {Verdict::kUnique, 'U', true},
+        {Verdict::kOtherBand, 'O', false}};
     for (const auto& c : cases) {
         EXPECT_EQ(UbnLetter(c.verdict), c.letter) << Name(c.verdict);
         EXPECT_EQ(Counts(c.verdict), c.counts) << Name(c.verdict);

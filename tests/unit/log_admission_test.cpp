@@ -1,6 +1,7 @@
 // Which submitted logs take part in the check, and the reason given for each that does not: a file
 // that cannot be read, another contest's log or one naming none, a log of no QSO line that reads,
-// one without a call sign of its own, and two logs from one call, both left out.
+// one without a call sign of its own, and a call's earlier logs, superseded by its last; the category
+// of each log that takes part.
 #include "tools/check-logs/log_admission.h"
 
 #include "tests/support/submitted_contest.h"
@@ -81,19 +82,63 @@ const AdmissionCase kAdmissionCases[] = {
      {{"K1A.log", LogText("K1A K1B", {kQsoOfK1A})}},
      {{"K1A.log", "K1A K1B", "bad-call",
        "its CALLSIGN 'K1A K1B' is no call sign (A-Z, 0-9 and /, at most 13 characters)"}}},
-    {"two logs from one call: both left out, the other's file named",
-     {{"K1A.log", LogText("K1A", {kQsoOfK1A})},
-      {"K1A_2.log", LogText("k1a", {kQsoOfK1A})},
+    {"of two logs from one call the one modified last is checked, whatever the names' order",
+     {{"K1A.log", LogText("K1A", {kQsoOfK1A}), true, 200},
+      {"K1A_2.log", LogText("k1a", {kQsoOfK1A}), true, 100},
       {"K2B.log", LogText("K2B", {kQsoOfK2B})}},
-     {{"K1A.log", "K1A", "same-call", "K1A sent more than one log (also K1A_2.log); none of them is checked"},
-      {"K1A_2.log", "K1A", "same-call", "K1A sent more than one log (also K1A.log); none of them is checked"},
+     {{"K1A.log", "K1A", "", ""},
+      {"K1A_2.log", "K1A", "superseded", "K1A sent a later log, K1A.log, which is checked instead"},
       {"K2B.log", "K2B", "", ""}}},
-    {"a second log of a call that is left out for its own reason does not take the other's place",
-     {{"K1A.log", LogText("K1A", {kQsoOfK1A})}, {"K1A_old.log", LogText("K1A", {kQsoOfK1A}, "OTHER")}},
+    {"modified at one time: the file name last in byte order is checked, named as rejected.txt names it",
+     {{"K1A.log", LogText("K1A", {kQsoOfK1A}), true, 100}, {"k1a again.log", LogText("K1A", {kQsoOfK1A}), true, 100}},
+     {{"K1A.log", "K1A", "superseded", "K1A sent a later log, \"k1a again.log\", which is checked instead"},
+      {"k1a again.log", "K1A", "", ""}}},
+    {"a later log of a call that is left out for its own reason does not take the other's place",
+     {{"K1A.log", LogText("K1A", {kQsoOfK1A}), true, 100},
+      {"K1A_old.log", LogText("K1A", {kQsoOfK1A}, "OTHER"), true, 200}},
      {{"K1A.log", "K1A", "", ""},
       {"K1A_old.log", "K1A", "other-contest",
        "the log is for another contest: CONTEST: OTHER (line 3), this check takes DRAVIK-TORVANE logs"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Rule, Admission, ::testing::ValuesIn(kAdmissionCases));
+
+TEST(Resubmission, TheLogCheckedListsTheFilesItReplacesAndEachNamesIt) {
+    CheckedContest contest;
+    CheckSubmitted({{"a.log", LogText("K1A", {kQsoOfK1A}), true, 300},
+                    {"b.log", LogText("K1A", {kQsoOfK1A}), true, 100},
+                    {"c.log", LogText("K1A", {kQsoOfK1A}), true, 200},
+                    {"d.log", LogText("K2B", {kQsoOfK2B}), true, 50}},
+                   contest);
+    const std::vector<ContestEntry>& entries = contest.entries;
+    EXPECT_EQ(entries[0].superseded, (std::vector<std::string>{"b.log", "c.log"}));
+    EXPECT_EQ(entries[0].checkedInstead, "");
+    for (const std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(entries[i].rejection, Rejection::kSuperseded) << entries[i].fileName;
+        EXPECT_EQ(entries[i].checkedInstead, "a.log") << entries[i].fileName;
+        EXPECT_TRUE(entries[i].superseded.empty()) << entries[i].fileName;
+    }
+    EXPECT_TRUE(entries[3].TakesPart());
+    EXPECT_TRUE(entries[3].superseded.empty());
+}
+
+TEST(Admission, EachLogTakingPartHasItsCategoryReadAsItsVersionSays) {
+    const struct {
+        std::string header;
+        std::string category;
+        std::size_t defaults;
+    } cases[] = {
+        {"CATEGORY-OPERATOR: checklog\nCATEGORY-BAND: 20M\n", "CHECKLOG 20M HIGH", 1},
+        {"CATEGORY: MULTI-OP 40M LOW\n", "SINGLE-OP ALL HIGH", 3},
+        {"START-OF-LOG: 2.0\nCATEGORY: MULTI-OP 40M LOW\n", "MULTI-OP 40M LOW", 0},
+    };
+    for (const auto& c : cases) {
+        CheckedContest contest;
+        CheckSubmitted({{"K1A.log", c.header + LogText("K1A", {kQsoOfK1A})}}, contest);
+        const ContestEntry& entry = contest.entries[0];
+        ASSERT_TRUE(entry.TakesPart()) << entry.reason;
+        EXPECT_EQ(CategoryText(entry.category.category), c.category) << c.header;
+        EXPECT_EQ(entry.category.defaults.size(), c.defaults) << c.header;
+    }
+}
 
 }  // namespace

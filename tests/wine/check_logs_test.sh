@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # check-logs end to end under Wine, through the registered torvane.dll: whole contests written by
 # examples/make_contest.py (two seeds) checked row by row against the results it worked out from
-# the checking rules alone (results.csv exactly, every report's lines against ubn.csv, rejected.txt);
-# a small contest made here with one QSO of every kind, whose reports must read as written below;
+# the checking rules alone (results.csv's first twelve columns exactly, every report's lines against
+# ubn.csv, rejected.txt); a small contest made here with one QSO of every kind, whose reports must
+# read as written below; the sponsor's categories, other band, places and clocks, with and without
+# --correct-clocks;
 # the logs left out and why; a second check into the same folder, one with --no-html and one that
 # cannot write a file; the wrong command lines and the unregistered module.
 #   check_logs_test.sh BIN_DIR   (inside cmake/wine-session.sh)
@@ -23,10 +25,11 @@ report_file() {
 # worked out; a page beside each report unless no-pages.
 compare_with_expected() {
     local dir=$1 expected=$2 pages_wanted=${3:-}
-    # results.csv, byte for byte; the rows that differ are shown.
-    if ! cmp -s "$dir/results.csv" "$expected/results.csv"; then
+    # results.csv, byte for byte in the twelve columns the generator works out; the rows that differ
+    # are shown.
+    if ! cmp -s <(cut -d, -f1-12 "$dir/results.csv") <(cut -d, -f1-12 "$expected/results.csv"); then
         fail "$dir/results.csv differs from $expected/results.csv (< check-logs, > expected):"
-        diff "$dir/results.csv" "$expected/results.csv" | grep '^[<>]' | head -20 >&2
+        diff <(cut -d, -f1-12 "$dir/results.csv") <(cut -d, -f1-12 "$expected/results.csv") | grep '^[<>]' | head -20 >&2
     fi
     # A report for every log checked and for no other; each line the report lists with its kind,
     # against ubn.csv; each report's checked score, against results.csv.
@@ -123,7 +126,7 @@ header() { printf 'START-OF-LOG: 3.0\nCALLSIGN: %s\nCONTEST: %s\n' "$1" "${2:-DR
     qso 14035 2026-12-16 1340 K1A ANN 11 K1A ANN 11   # 9 not in log: our own call
     qso 14040 2026-12-16 1400 K1A ANN 11 K2X BOB 0357 # 10 busted call: K2B logged us at 1401
     qso 14045 2026-12-16 1410 K1A ANN 11 K3C CAL 34   # 11 busted exchange: K3C sent CAL 33
-    qso 14050 2026-12-16 1420 K1A ANN 11 K9Z ZED 99   # 12 unique: K9Z's own log is another contest's
+    qso 14050 2026-12-16 1420 K1A ANN 11 K9Z ZED 99   # 12 kept: K9Z sent no log of this contest, W7T has K9Z too
     qso 14050 2026-12-16 1430 K1A ANN 11 W1ABCDEFGHIJKL ZED 99    # 13 bad: call too long
     qso 14055 2026-12-16 1440 K1A ANN 11 K3C BARTHOLOMEWJONES 33  # 14 bad: name too long
     qso 10105 2026-12-17 0005 K1A ANN 11 K3C CAL 33   # 15 kept, on no contest band, the next day
@@ -144,17 +147,22 @@ header() { printf 'START-OF-LOG: 3.0\nCALLSIGN: %s\nCONTEST: %s\n' "$1" "${2:-DR
     qso 18100 2026-12-17 0007 k3c cal 33 k1a ann 11
     echo "END-OF-LOG:"
 } | sed 's/$/\r/' >small/logs/K3C.log
-# Logs left out, each of which would change K1A's verdicts if it took part.
+# Logs left out, each of which would change K1A's verdicts if it took part; and W7T's, sent twice,
+# whose later log is checked, so that K1A's K9Z is no unique.
 {
     header K9Z DRAVIK-SPRINT
     qso 14050 2026-12-16 1421 K9Z ZED 99 K1A ANN 11
 } >small/logs/other.log
+# W7T sent its log twice: the file modified last is checked, though its name comes first. It has
+# no END-OF-LOG line.
 for copy in 1 2; do
     {
         header W7T
         qso 14050 2026-12-16 1425 W7T TED 7 K9Z ZED 99
     } >"small/logs/twice$copy.log"
 done
+touch -d '2026-12-18 10:00:00' small/logs/twice2.log
+touch -d '2026-12-18 11:00:00' small/logs/twice1.log
 {
     header W6E
     echo "QSO: 14050 CW 2026-12-16 1425 W6E EVE 6 K9Z ZED"
@@ -162,12 +170,13 @@ done
 printf 'START-OF-LOG: 3.0\nCALLSIGN: W8N\nQSO: 14050 CW 2026-12-16 1425 W8N NAT 8 K9Z ZED 99\n' >small/logs/nocontest.log
 check small small/logs --out small/out
 expect_rc "small contest" 0 "$rc"
-expect_line small.out "Checked 3 of 9 entries in small/logs (6 left out), 14 QSO lines"
+expect_line small.out "Checked 4 of 9 entries in small/logs (5 left out), 15 QSO lines"
 cat >small/results.want <<'EOF'
-call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,checked_mults,checked_score
-K1A,99,9,1,3,1,1,1,3,2,3,6
-K2B,,3,1,1,0,0,0,1,1,1,1
-K3C,1,2,0,0,0,0,0,2,1,1,1
+call,claimed_score,qsos,dupes,nil,busted_call,busted_exchange,unique,checked_qsos,checked_points,checked_mults,checked_score,category,place,category_place,other_band,clock_offset,complete,file
+K1A,99,9,1,3,1,1,0,3,2,3,6,SINGLE-OP ALL HIGH,1,1,0,0,yes,K1A.log
+K2B,,3,1,1,0,0,0,1,1,1,1,SINGLE-OP ALL HIGH,2,2,0,0,yes,K2B.log
+K3C,1,2,0,0,0,0,0,2,1,1,1,SINGLE-OP ALL HIGH,2,2,0,0,yes,K3C.log
+W7T,,1,0,0,0,0,0,1,1,1,1,SINGLE-OP ALL HIGH,2,2,0,0,no,twice1.log
 EOF
 cmp -s small/out/results.csv small/results.want ||
     fail "small/out/results.csv (< check-logs, > by hand): $(diff small/out/results.csv small/results.want)"
@@ -182,43 +191,110 @@ Lines skipped because they could not be read (2):
   20M                      6      1        3           0     2               2
   no contest band          1      0        0           0     1               0
   Total                    9      1        5           0     3               2
-QSOs removed or flagged (7), by line of the log:
+QSOs removed or flagged (6), by line of the log:
    6 D 20M 2026-12-16 1310 K2B — again on 20M, first worked at line 5
    7 N 40M 2026-12-16 1320 K2B — not in K2B's log within 10 minutes; K2B logged you on 40M at 1350, 30 minutes after your 1320
    8 N 15M 2026-12-16 1330 K2B — not in K2B's log on 15M; K2B logged you on 40M at 1350
    9 N 20M 2026-12-16 1340 K1A — that is your own call
   10 B 20M 2026-12-16 1400 K2X BOB 0357 — K2X sent no log; K2B, one character different, logged you at 1401 on 20M
   11 X 20M 2026-12-16 1410 K3C CAL 34 — K3C sent CAL 33 (their log: 1411 on 20M)
-  12 U 20M 2026-12-16 1420 K9Z ZED 99 — K9Z sent no log, and no other log has K9Z; counted
   QSO lines read:        9 (and 2 bad lines skipped)
   X-QSO lines, ignored:  1
   Dupes (D):             1
   Not in log (N):        3
   Busted calls (B):      1
   Busted exchanges (X):  1
-  QSOs kept:             3, 1 of them unique (U)
+  QSOs kept:             3, 0 of them unique (U)
   Checked points:        2
   Multipliers:           3
   Checked score:         6
   Claimed score:         99
 EOF
 # Kept QSOs are not listed.
-grep -qE '^ +(5|15) ' "$k1a" && fail "$k1a lists a kept QSO: $(grep -E '^ +(5|15) ' "$k1a")"
+grep -qE '^ +(5|12|15) ' "$k1a" && fail "$k1a lists a kept QSO: $(grep -E '^ +(5|12|15) ' "$k1a")"
 expect_line small/out/ubn/K2B.txt "  5 N 40M 2026-12-16 1350 K1A — not in K1A's log within 10 minutes; K1A logged you on 40M at 1320, 30 minutes before your 1350"
 expect_line small/out/ubn/K2B.txt "  6 D 20M 2026-12-16 1401 K1A — again on 20M, first worked at line 4"
 expect_line small/out/ubn/K2B.txt "  Claimed score:         none (the log has no CLAIMED-SCORE)"
 expect_line small/out/ubn/K3C.txt "No QSO was removed or flagged."
-[ "$(ls small/out/ubn)" = "$(printf 'K1A.html\nK1A.txt\nK2B.html\nK2B.txt\nK3C.html\nK3C.txt')" ] ||
+[ "$(ls small/out/ubn)" = "$(printf 'K1A.html\nK1A.txt\nK2B.html\nK2B.txt\nK3C.html\nK3C.txt\nW7T.html\nW7T.txt')" ] ||
     fail "small/out/ubn holds: $(ls small/out/ubn)"
 while IFS= read -r line; do expect_line small/out/rejected.txt "$line"; done <<'EOF'
 empty.log W6E no-qso — none of its QSO lines could be read (1 bad line, the first at line 4: bad QSO line: expected 10 fields after QSO: (11 with a transmitter id), found 9)
 nocontest.log W8N other-contest — the log has no CONTEST: line; this check takes DRAVIK-TORVANE logs
 other.log K9Z other-contest — the log is for another contest: CONTEST: DRAVIK-SPRINT (line 3), this check takes DRAVIK-TORVANE logs
-twice1.log W7T same-call — W7T sent more than one log (also twice2.log); none of them is checked
-twice2.log W7T same-call — W7T sent more than one log (also twice1.log); none of them is checked
+twice2.log W7T superseded — W7T sent a later log, twice1.log, which is checked instead
 EOF
 expect_line small/out/rejected.txt "broken.log - folder — a folder, not a log"
-[ "$(grep -vc '^#' small/out/rejected.txt)" = 6 ] || fail "small/out/rejected.txt: $(cat small/out/rejected.txt)"
+[ "$(grep -vc '^#' small/out/rejected.txt)" = 5 ] || fail "small/out/rejected.txt: $(cat small/out/rejected.txt)"
+
+# --- The sponsor's rules on categories and clocks, checked as logged and with --correct-clocks: W1S
+# enters 20M only, and its two 40M lines are other band (not counted, the second no dupe, the first
+# K2B's match); K3L is a check log, placed nowhere; K1C logs its ten partners K2A to K2J 30 minutes
+# before they log it.
+mkdir -p rules/logs
+hhmm() { printf '%02d%02d' $(($1 / 60)) $(($1 % 60)); }
+{
+    header W1S
+    printf 'CATEGORY-BAND: 20M\nCATEGORY-POWER: LOW\n'
+    qso 14025 2026-12-16 1300 W1S OP 1 K2A OP 1
+    qso 7025 2026-12-16 1310 W1S OP 1 K2B OP 1
+    qso 7025 2026-12-16 1320 W1S OP 1 K2A OP 1
+    echo "END-OF-LOG:"
+} >rules/logs/W1S.log
+{
+    header K3L
+    echo "CATEGORY-OPERATOR: CHECKLOG"
+    qso 14030 2026-12-16 1400 K3L OP 1 K2A OP 1
+    echo "END-OF-LOG:"
+} >rules/logs/K3L.log
+partners=(K2A K2B K2C K2D K2E K2F K2G K2H K2I K2J)
+for i in "${!partners[@]}"; do
+    partner=${partners[$i]}
+    {
+        header "$partner"
+        [ "$partner" = K2A ] && qso 14025 2026-12-16 1300 K2A OP 1 W1S OP 1 && qso 14030 2026-12-16 1400 K2A OP 1 K3L OP 1
+        [ "$partner" = K2B ] && qso 7025 2026-12-16 1310 K2B OP 1 W1S OP 1
+        qso 14025 2026-12-16 "$(hhmm $((13 * 60 + 5 * i)))" "$partner" OP 1 K1C OP 1
+        echo "END-OF-LOG:"
+    } >"rules/logs/$partner.log"
+done
+{
+    header K1C
+    for i in "${!partners[@]}"; do qso 14025 2026-12-16 "$(hhmm $((12 * 60 + 30 + 5 * i)))" K1C OP 1 "${partners[$i]}" OP 1; done
+    echo "END-OF-LOG:"
+} >rules/logs/K1C.log
+# want_rows ROW... : the results.csv expected, K2C to K2J each given as one ROW with K2x for its call.
+want_rows() {
+    head -1 small/results.want
+    local row partner
+    for row in "$@"; do
+        if [[ $row == K2x,* ]]; then
+            for partner in K2C K2D K2E K2F K2G K2H K2I K2J; do echo "${row//K2x/$partner}"; done
+        else
+            echo "$row"
+        fi
+    done
+}
+check rules rules/logs --out rules/out
+expect_rc "the sponsor's rules, times as logged" 0 "$rc"
+want_rows "K2A,,3,0,1,0,0,0,2,2,2,4,SINGLE-OP ALL HIGH,1,1,0,0,yes,K2A.log" \
+    "K2B,,2,0,1,0,0,0,1,1,1,1,SINGLE-OP ALL HIGH,2,2,0,0,yes,K2B.log" \
+    "K3L,,1,0,0,0,0,0,1,1,1,1,CHECKLOG ALL HIGH,,,0,0,yes,K3L.log" \
+    "W1S,,3,0,0,0,0,0,1,1,1,1,SINGLE-OP 20M LOW,2,1,2,0,yes,W1S.log" \
+    "K1C,,10,0,10,0,0,0,0,0,0,0,SINGLE-OP ALL HIGH,4,3,0,30,yes,K1C.log" \
+    "K2x,,1,0,1,0,0,0,0,0,0,0,SINGLE-OP ALL HIGH,4,3,0,0,yes,K2x.log" >rules/results.want
+cmp -s rules/out/results.csv rules/results.want ||
+    fail "rules/out/results.csv (< check-logs, > by hand): $(diff rules/out/results.csv rules/results.want)"
+check corrected rules/logs --out rules/corrected --correct-clocks
+expect_rc "the sponsor's rules, clocks corrected" 0 "$rc"
+want_rows "K1C,,10,0,0,0,0,0,10,10,10,100,SINGLE-OP ALL HIGH,1,1,0,30,yes,K1C.log" \
+    "K2A,,3,0,0,0,0,0,3,3,3,9,SINGLE-OP ALL HIGH,2,2,0,0,yes,K2A.log" \
+    "K2B,,2,0,0,0,0,0,2,2,2,4,SINGLE-OP ALL HIGH,3,3,0,0,yes,K2B.log" \
+    "K2x,,1,0,0,0,0,0,1,1,1,1,SINGLE-OP ALL HIGH,4,4,0,0,yes,K2x.log" \
+    "K3L,,1,0,0,0,0,0,1,1,1,1,CHECKLOG ALL HIGH,,,0,0,yes,K3L.log" \
+    "W1S,,3,0,0,0,0,0,1,1,1,1,SINGLE-OP 20M LOW,4,1,2,0,yes,W1S.log" >rules/corrected.want
+cmp -s rules/corrected/results.csv rules/corrected.want ||
+    fail "rules/corrected/results.csv (< check-logs, > by hand): $(diff rules/corrected/results.csv rules/corrected.want)"
 
 # --- Calls that are device names on Windows get files of their own all the same, the report and
 # the page named alike; a file name with a blank stays one field of rejected.txt.

@@ -1,4 +1,6 @@
 #include "tools/check-logs/check_input.h"
+
+#include "tools/check-logs/other_band.h"
 #include "tools/host_side/message_text.h"
 #include "tools/host_side/qso_time.h"
 
@@ -35,4 +37,13 @@ void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const Exch
     if (entry.badLines.size() != readerProblems)
         std::stable_sort(entry.badLines.begin(), entry.badLines.end(),
                          [](const CabrilloProblem& a, const CabrilloProblem& b) { return a.line < b.line; });
+}
+
+void MarkOtherBandLines(ContestEntry& entry, const std::vector<std::string>& bandNames) {
+    std::vector<QsoLine>& qsos = entry.submitted.qsos;
+    std::vector<int> bands;
+    bands.reserve(qsos.size());
+    for (const QsoLine& line : qsos) bands.push_back(line.band);
+    const std::vector<bool> other = OtherBandLines(entry.category.category.band, bandNames, bands);
+    for (std::size_t i = 0; i < qsos.size(); ++i) qsos[i].otherBand = other[i];
 }

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The band index of a frequency in kHz (-1 for a band code such as 50): the row of the module's
 // band table, or the one index that every frequency on no contest band shares.
@@ -21,3 +23,7 @@ struct ExchangeCapacity {
 
 // Fills entry.submitted.qsos, entry.sources and entry.badLines from entry.log.
 void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const ExchangeCapacity& capacity);
+
+// Marks the lines of a single-band entry that are on another band (other_band.h), by its category
+// as admission read it. `bandNames` is the module's band table.
+void MarkOtherBandLines(ContestEntry& entry, const std::vector<std::string>& bandNames);

@@ -39,3 +39,16 @@ VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {
     }
     return counts;
 }
+
+void PlaceEntries(CheckedContest& contest) {
+    std::vector<ContestEntry*> taking;
+    std::vector<PlacedEntry> placed;
+    for (ContestEntry& entry : contest.entries) {
+        entry.places = Places();
+        if (!entry.TakesPart()) continue;
+        taking.push_back(&entry);
+        placed.push_back({entry.checked.score, entry.category.category});
+    }
+    const std::vector<Places> places = PlacesOf(placed);
+    for (std::size_t i = 0; i < taking.size(); ++i) taking[i]->places = places[i];
+}

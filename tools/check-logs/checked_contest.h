@@ -41,3 +41,7 @@ struct VerdictCounts {
 };
 
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts);
+
+// Places every entry that takes part by its checked score, overall and in its category (places.h);
+// expects them scored.
+void PlaceEntries(CheckedContest& contest);

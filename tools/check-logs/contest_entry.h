@@ -19,7 +19,6 @@ enum class Rejection {
     kOtherContest,  // its CONTEST is another contest's, or missing
     kNoQso,         // no QSO line that reads
     kBadCall,       // no call sign of its own that a QSO line could hold
-    kSameCall,      // another log from the same call was sent too
     kSuperseded,    // a later file from the same call is checked instead
     // Left out from the folder listing, unread:
     kNotLogName,      // not named as a log

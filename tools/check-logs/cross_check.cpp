@@ -53,14 +53,16 @@ std::vector<QsoVerdict> CrossCheck::Verdicts(std::size_t logIndex) const {
         const QsoLine& line = submitted.qsos[qso];
         const int worked = index.worked[qso];
         QsoVerdict& verdict = verdicts[qso];
-        if (index.firstOnBand[qso] != qso) {
+        if (line.otherBand) {
+            verdict = {Verdict::kOtherBand, {}, false};
+        } else if (index.firstOnBand[qso] != qso) {
             verdict = {Verdict::kDupe, {log, index.firstOnBand[qso]}, false};
         } else if (worked == index.own) {
             verdict = {Verdict::kNotInLog, {}, true};
         } else if (index_.LogOfCall(worked) >= 0) {
-            verdict = Matched(index.own, line, index_.LogOfCall(worked));
+            verdict = Matched(index.own, line, CheckedMinute(submitted, line), index_.LogOfCall(worked));
         } else {
-            verdict = Unmatched(log, index.own, line, worked);
+            verdict = Unmatched(log, index.own, line, CheckedMinute(submitted, line), worked);
         }
     }
     return verdicts;
@@ -73,8 +75,8 @@ std::vector<std::vector<QsoVerdict>> CrossCheck::AllVerdicts() const {
 }
 
 // The worked call sent a log: its line with us on the band nearest in time decides.
-QsoVerdict CrossCheck::Matched(int own, const QsoLine& line, int theirLog) const {
-    const WorkedLine* match = Nearest(Window(index_.LinesOf(theirLog, own, line.band), line.minute), line.minute,
+QsoVerdict CrossCheck::Matched(int own, const QsoLine& line, std::int64_t minute, int theirLog) const {
+    const WorkedLine* match = Nearest(Window(index_.LinesOf(theirLog, own, line.band), minute), minute,
                                       [](const WorkedLine&) { return true; });
     if (match == nullptr) return {Verdict::kNotInLog, {}, false};
     const auto& sent = index_.Of(theirLog).sent[match->sent];
@@ -83,9 +85,9 @@ QsoVerdict CrossCheck::Matched(int own, const QsoLine& line, int theirLog) const
 }
 
 // The worked call sent no log: a call one edit away that logged us near then, else unique or kept.
-QsoVerdict CrossCheck::Unmatched(int log, int own, const QsoLine& line, int worked) const {
+QsoVerdict CrossCheck::Unmatched(int log, int own, const QsoLine& line, std::int64_t minute, int worked) const {
     const LineWithCall* near =
-        Nearest(Window(index_.LinesWith(own, line.band), line.minute), line.minute, [&](const LineWithCall& candidate) {
+        Nearest(Window(index_.LinesWith(own, line.band), minute), minute, [&](const LineWithCall& candidate) {
             return candidate.ref.log != log && OneEditApart(index_.Log(candidate.ref.log).call, line.call);
         });
     if (near != nullptr) return {Verdict::kBustedCall, near->ref, false};

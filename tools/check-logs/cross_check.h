@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// Two logs' lines of one QSO may lie this many minutes apart, both ends included.
+// Two logs' lines of one QSO may lie this many minutes apart, both ends included; each line's time
+// is CheckedMinute's, its log's clock offset added when clocks are corrected.
 constexpr std::int64_t kMatchWindowMinutes = 10;
 
 struct QsoVerdict {
@@ -22,7 +23,7 @@ struct QsoVerdict {
     //   kKept when the worked call sent a log, kBustedExchange: that log's line with us nearest in
     //   time, whose sent name and number were compared;
     //   kBustedCall: the near call's line with us on the band, nearest in time;
-    //   otherwise none.
+    //   otherwise (kOtherBand among them) none.
     QsoRef evidence;
     bool ownCall = false;  // kNotInLog because the line works the log's own call
 };
@@ -42,8 +43,9 @@ public:
     std::vector<std::vector<QsoVerdict>> AllVerdicts() const;
 
 private:
-    QsoVerdict Matched(int own, const QsoLine& line, int theirLog) const;
-    QsoVerdict Unmatched(int log, int own, const QsoLine& line, int worked) const;
+    // `minute` is the line's time as the check compares it.
+    QsoVerdict Matched(int own, const QsoLine& line, std::int64_t minute, int theirLog) const;
+    QsoVerdict Unmatched(int log, int own, const QsoLine& line, std::int64_t minute, int worked) const;
 
     CrossCheckIndex index_;
 };

@@ -55,11 +55,12 @@ void CrossCheckIndex::IndexLog(LogIndex& index, const SubmittedLog& log) {
             index.sent.back().second != line.sentNumber)
             index.sent.emplace_back(line.sentName, line.sentNumber);
         const int sent = static_cast<int>(index.sent.size()) - 1;
-        index.byCall[qso] = {line.minute, index.worked[qso], line.band, static_cast<int>(qso), sent};
+        index.byCall[qso] = {CheckedMinute(log, line), index.worked[qso], line.band, static_cast<int>(qso), sent};
     }
     std::sort(index.byCall.begin(), index.byCall.end(),
               [](const WorkedLine& a, const WorkedLine& b) { return Before(a, b); });
-    // A dupe repeats the first line in log order of its (call, band) run.
+    // A dupe repeats the first line in log order of its (call, band) run. Other-band lines are
+    // marked by band, so a run is all of them or none, and their verdict comes before this rule.
     index.firstOnBand.resize(count);
     for (std::size_t begin = 0, end; begin < count; begin = end) {
         int first = index.byCall[begin].qso;
@@ -84,7 +85,7 @@ void CrossCheckIndex::IndexByWorkedCall() {
         for (std::size_t qso = 0; qso < index.worked.size(); ++qso) {
             const QsoLine& line = logs_[log]->qsos[qso];
             withCall_[next[index.worked[qso]]++] = {
-                line.minute, line.band, {static_cast<int>(log), static_cast<int>(qso)}};
+                CheckedMinute(*logs_[log], line), line.band, {static_cast<int>(log), static_cast<int>(qso)}};
         }
     }
     onlyLogWith_.assign(callCount_, kNoLog);

@@ -16,7 +16,7 @@
 // A log's line as the log's own index holds it: sorted by (call worked, band, minute, line), so
 // that the log's lines with one call on one band lie together and in time order.
 struct WorkedLine {
-    std::int64_t minute;
+    std::int64_t minute;  // as the cross-check compares it (CheckedMinute)
     int worked, band;
     int qso;
     int sent;  // into the log's sent exchanges
@@ -25,7 +25,7 @@ struct WorkedLine {
 // A line of any log with a given worked call, in the index of that call: sorted by (band, minute,
 // log, line).
 struct LineWithCall {
-    std::int64_t minute;
+    std::int64_t minute;  // as the cross-check compares it
     int band;
     QsoRef ref;
 };

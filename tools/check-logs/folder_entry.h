@@ -5,6 +5,7 @@
 
 #include "tools/check-logs/contest_entry.h"
 
+#include <cstdint>
 #include <string>
 
 enum class EntryKind {
@@ -18,6 +19,7 @@ struct ListedEntry {
     std::string name;  // UTF-8, as the folder holds it
     EntryKind kind = EntryKind::kFile;
     unsigned long long size = 0;
+    std::int64_t modified = 0;  // the last write time, in the listing's own unit (100 ns)
 };
 
 // Sponsors receive logs as .log, .cbr and .txt files, in any case.

@@ -1,9 +1,13 @@
 #include "tools/check-logs/log_admission.h"
 
+#include "tools/host_side/category.h"
 #include "tools/host_side/contest_tag.h"
 #include "tools/host_side/message_text.h"
 
-#include <map>
+#include "tools/check-logs/resubmission.h"
+
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -53,6 +57,22 @@ void RejectUnusable(ContestEntry& entry, const std::string& contestTag) {
     }
 }
 
+// Each earlier log of a call names the file checked in its place, and that file lists it.
+void SupersedeResubmissions(std::vector<ContestEntry>& entries, const std::vector<ResubmissionOutcome>& outcomes) {
+    std::unordered_map<std::string_view, ContestEntry*> byFile;  // the folder's names are distinct
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (outcomes[i].outcome == Resubmission::kChecked) byFile.emplace(entries[i].fileName, &entries[i]);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (outcomes[i].outcome != Resubmission::kSuperseded) continue;
+        ContestEntry& entry = entries[i];
+        entry.checkedInstead = outcomes[i].checkedFile;
+        Reject(
+            entry, Rejection::kSuperseded,
+            entry.call + " sent a later log, " + QuotedFileName(entry.checkedInstead) + ", which is checked instead");
+        byFile.at(entry.checkedInstead)->superseded.push_back(entry.fileName);
+    }
+}
+
 }  // namespace
 
 const char* RejectionCode(Rejection rejection) {
@@ -62,7 +82,6 @@ const char* RejectionCode(Rejection rejection) {
         case Rejection::kOtherContest: return "other-contest";
         case Rejection::kNoQso: return "no-qso";
         case Rejection::kBadCall: return "bad-call";
-        case Rejection::kSameCall: return "same-call";
         case Rejection::kSuperseded: return "superseded";
         case Rejection::kNotLogName: return "not-a-log";
         case Rejection::kFolder: return "folder";
@@ -80,30 +99,24 @@ std::string OwnCallOf(const CabrilloLog& log) {
 }
 
 void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag) {
-    // Logs of one call among those usable on their own: a log already left out for a reason of
-    // its own keeps that reason and does not take the other's place.
-    std::map<std::string, std::vector<ContestEntry*>> byCall;
+    std::vector<SubmittedFile> files;
+    files.reserve(entries.size());
     for (ContestEntry& entry : entries) {
         entry.call = entry.read ? OwnCallOf(entry.log) : std::string();
+        entry.checkedInstead.clear();
+        entry.superseded.clear();
         if (entry.listed != Rejection::kNone) {
             entry.rejection = entry.listed;  // its reason was given with the listing
-            continue;
+        } else {
+            entry.rejection = Rejection::kNone;
+            entry.reason.clear();
+            RejectUnusable(entry, contestTag);
         }
-        entry.rejection = Rejection::kNone;
-        entry.reason.clear();
-        RejectUnusable(entry, contestTag);
-        if (entry.TakesPart()) byCall[entry.call].push_back(&entry);
+        if (entry.TakesPart())
+            entry.category = ReadCategory(entry.log.categories, IsVersionTwoLog(entry.log.startOfLog));
+        files.push_back({entry.fileName, entry.call, entry.modified, entry.TakesPart()});
     }
-    for (auto& [call, same] : byCall) {
-        if (same.size() < 2) continue;
-        for (ContestEntry* entry : same) {
-            std::string others;
-            for (const ContestEntry* other : same)
-                if (other != entry) others += (others.empty() ? "" : ", ") + QuotedFileName(other->fileName);
-            Reject(*entry, Rejection::kSameCall,
-                   call + " sent more than one log (also " + others + "); none of them is checked");
-        }
-    }
+    SupersedeResubmissions(entries, ResolveResubmissions(files));
     for (ContestEntry& entry : entries) {
         entry.submitted.call = entry.call;
         entry.submitted.rejected = !entry.TakesPart();

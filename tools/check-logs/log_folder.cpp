@@ -21,6 +21,9 @@ ListedEntry EntryOf(const std::wstring& folder, const WIN32_FIND_DATAW& found) {
     ListedEntry entry;
     entry.name = Utf8(found.cFileName);
     entry.size = (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    entry.modified =
+        static_cast<std::int64_t>((static_cast<unsigned long long>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                                  found.ftLastWriteTime.dwLowDateTime);
     const DWORD attributes = found.dwFileAttributes;
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         entry.kind = KindOfLinkTarget(folder + L"\\" + found.cFileName, entry.size);

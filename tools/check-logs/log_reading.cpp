@@ -38,6 +38,7 @@ void ReadLogs(const std::string& folder, const std::vector<ListedEntry>& listed,
     for (std::size_t i = 0; i < count; ++i) {
         ContestEntry& entry = contest.entries[i];
         entry.fileName = listed[i].name;
+        entry.modified = listed[i].modified;
         entry.listed = ListingRejection(listed[i], entry.reason);
         if (entry.listed == Rejection::kNone)
             entry.read = ReadLogFile(exactFolder + Wide(listed[i].name), bytes[i], entry.readError);

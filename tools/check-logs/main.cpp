@@ -9,7 +9,9 @@
 // they are read, and the scoring pipeline (scoring_pipeline.h) finds the verdicts, replays, composes
 // and writes log by log.
 #include "host/contest_interfaces.h"
+#include "tools/check-logs/check_input.h"
 #include "tools/check-logs/checked_contest.h"
+#include "tools/check-logs/contest_clocks.h"
 #include "tools/check-logs/cpu_placement.h"
 #include "tools/check-logs/log_admission.h"
 #include "tools/check-logs/log_folder.h"
@@ -40,7 +42,8 @@ enum ExitCode {
 };
 
 const char kUsageLine[] =
-    "usage: check-logs LOGDIR --out OUTDIR [--no-html] [--timings] [--module FILE | --registered] [--version]\n";
+    "usage: check-logs LOGDIR --out OUTDIR [--correct-clocks] [--no-html] [--timings] [--module FILE | --registered] "
+    "[--version]\n";
 const char kExitCodes[] =
     "Writes OUTDIR/results.csv and results.html, OUTDIR/ubn/CALL.txt and CALL.html for every log checked\n"
     "and OUTDIR/rejected.txt; with --no-html no page (and no results.html of an earlier check).\n"
@@ -51,6 +54,7 @@ struct Options {
     std::string logFolder, outFolder;
     bool pages = true;
     bool timings = false;
+    bool correctClocks = false;
     ModuleSource module;  // the torvane.dll beside the program unless --module or --registered
 };
 
@@ -89,6 +93,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, i
     app.add_flag_callback(
         "--no-html", [&options] { options.pages = false; },
         "only results.csv, the reports and rejected.txt: half the files, for a quicker check");
+    app.add_flag("--correct-clocks", options.correctClocks,
+                 "compare each log's times with its clock offset added, as results.csv shows it");
     app.add_flag("--timings", options.timings, "print how long each phase took, on stderr");
     AddCommonOptions(app, options.module);
     if (!ParseCommandLine(app, kUsageLine, arguments, exitCode)) return false;
@@ -123,6 +129,13 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
                std::to_string(listed.size()) + " entries, " + std::to_string(QsoLinesRead(contest)) + " QSO lines");
 
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
+    for (ContestEntry& entry : contest.entries)
+        if (entry.TakesPart()) MarkOtherBandLines(entry, contest.bandNames);
+    FindClockOffsets(contest, options.correctClocks);
+    std::size_t clocksOff = 0;
+    for (const ContestEntry& entry : contest.entries) clocksOff += entry.clock.offset != 0;
+    times.Done("admission, clock offsets",
+               std::to_string(clocksOff) + " logs with a clock offset" + (options.correctClocks ? ", corrected" : ""));
     const CrossCheck check(SubmittedLogs(contest));
     const std::size_t taking = LogsTakingPart(contest), checkedLines = CheckedLines(contest);
     times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");

@@ -17,7 +17,26 @@ std::string HeaderLine() {
     std::string header = "call,claimed_score,qsos,";
     for (const VerdictSpelling& spelling : VerdictTable())
         if (InFirstColumns(spelling)) header += spelling.csvColumn + ',';
-    return header + "checked_qsos,checked_points,checked_mults,checked_score\n";
+    return header +
+           "checked_qsos,checked_points,checked_mults,checked_score,"
+           "category,place,category_place,other_band,clock_offset,complete,file\n";
+}
+
+std::string PlaceField(int place) { return place == kNoPlace ? "" : std::to_string(place); }
+
+// The file name as rejected.txt writes it, and in quotes too where a comma would split it.
+std::string FileField(const std::string& name) {
+    const std::string quoted = QuotedFileName(name);
+    return quoted.front() != '"' && quoted.find(',') != std::string::npos ? '"' + quoted + '"' : quoted;
+}
+
+// The columns after the twelve: the entry's category, places, other-band lines, clock offset,
+// whether the log ends with END-OF-LOG, and the file checked.
+std::string EntryColumns(const ContestEntry& entry, const VerdictCounts& counts) {
+    return CategoryText(entry.category.category) + ',' + PlaceField(entry.places.overall) + ',' +
+           PlaceField(entry.places.inCategory) + ',' + std::to_string(counts.Of(Verdict::kOtherBand)) + ',' +
+           std::to_string(entry.clock.offset) + ',' + (entry.log.endOfLogLine != 0 ? "yes" : "no") + ',' +
+           FileField(entry.fileName);
 }
 
 // A call that would not read as one field of the line (none, or one with a blank or a control
@@ -52,7 +71,7 @@ std::string ResultsCsv(const CheckedContest& contest) {
              {static_cast<long long>(counts.counted), static_cast<long long>(entry.checked.points),
               static_cast<long long>(entry.checked.multipliers)})
             csv += std::to_string(field) + ',';
-        csv += std::to_string(entry.checked.score) + '\n';
+        csv += std::to_string(entry.checked.score) + ',' + EntryColumns(entry, counts) + '\n';
     }
     return csv;
 }

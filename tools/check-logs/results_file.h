@@ -7,7 +7,8 @@
 #include <string>
 
 // The header line and one row per log that took part, by checked score (highest first), then by
-// call in ascending byte order.
+// call in ascending byte order: the twelve count and score columns, then category, places (empty
+// for a check log), other-band lines, clock offset, complete (yes or no) and the file checked.
 std::string ResultsCsv(const CheckedContest& contest);
 
 // A comment line, then one line per log left out, by file name: FILE CALL REASON, a dash and the

@@ -3,6 +3,9 @@
 #include "resources/version.h"
 
 #include "tools/check-logs/report_file_stem.h"
+#include "tools/host_side/category.h"
+
+#include <algorithm>
 
 std::size_t UbnKindOf(Verdict verdict) {
     std::size_t index = 0;
@@ -21,10 +24,23 @@ std::vector<html::UbnKind> UbnKinds() {
     return kinds;
 }
 
+std::vector<std::string> PublishedCategories() {
+    std::vector<Category> categories;
+    for (const OperatorCategory op : {OperatorCategory::kSingleOp, OperatorCategory::kMultiOp})
+        for (int band = 0; band <= static_cast<int>(BandCategory::k10M); ++band)
+            for (int power = 0; power <= static_cast<int>(PowerCategory::kQrp); ++power)
+                categories.push_back({op, static_cast<BandCategory>(band), static_cast<PowerCategory>(power)});
+    std::sort(categories.begin(), categories.end(), PublishedBefore);
+    std::vector<std::string> texts;
+    for (const Category& category : categories) texts.push_back(CategoryText(category));
+    return texts;
+}
+
 html::ResultsPage ResultsPageFrame(const CheckedContest& contest) {
     html::ResultsPage page;
     page.contestName = contest.contestName;
     page.kinds = UbnKinds();
+    page.categories = PublishedCategories();
     page.generator = "Written by check-logs " TORVANE_VERSION
                      ": every checked score is the contest module's, from the log replayed with its removed QSOs "
                      "and dupes not counted.";
@@ -39,6 +55,7 @@ html::ResultEntry ResultEntryOf(const CheckedContest& contest, std::size_t index
     html::CheckedLog& log = result.log;
     log.call = entry.call;
     log.claimedScore = entry.log.hasClaimedScore ? entry.log.claimedScore : 0;
+    log.hasClaimedScore = entry.log.hasClaimedScore;
     log.qsos = static_cast<long>(entry.submitted.qsos.size());
     for (const VerdictSpelling& spelling : VerdictTable())
         if (Listed(spelling)) log.kindCounts.push_back(counts.Of(spelling.verdict));
@@ -46,6 +63,10 @@ html::ResultEntry ResultEntryOf(const CheckedContest& contest, std::size_t index
     log.checkedPoints = entry.checked.points;
     log.checkedMults = entry.checked.multipliers;
     log.checkedScore = entry.checked.score;
+    log.category = CategoryText(entry.category.category);
+    log.checkLog = entry.category.category.IsCheckLog();
+    log.place = entry.places.overall;
+    log.categoryPlace = entry.places.inCategory;
     result.pageHref = CallPageHref(entry.call);
     return result;
 }

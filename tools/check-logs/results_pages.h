@@ -16,7 +16,10 @@ std::vector<html::UbnKind> UbnKinds();
 // A listed verdict's index into UbnKinds().
 std::size_t UbnKindOf(Verdict verdict);
 
-// The pages' contest name and footer, with no entries yet.
+// Every category but the check logs', in the order results are published: SINGLE-OP ALL HIGH first.
+std::vector<std::string> PublishedCategories();
+
+// The pages' contest name, categories and footer, with no entries yet.
 html::ResultsPage ResultsPageFrame(const CheckedContest& contest);
 
 // The entry of a log that took part (`index` into contest.entries): its row and its page's link.

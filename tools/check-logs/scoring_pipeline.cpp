@@ -136,9 +136,11 @@ private:
         KeepThisThreadOffFileCpus();
         for (std::size_t k = nextToCompose_++; k < count_ && !stop_.load(); k = nextToCompose_++) {
             // A report lists the other logs' lines with this station's call: every log judged first.
-            WaitUntil(
-                [&] { return (Scored(k) && AllJudged()) || (replayEnded_.load() && !Scored(k)) || stop_.load(); });
-            if (!Scored(k) || !AllJudged()) return;  // the replay stopped short, or the writing
+            WaitUntil([&] {
+                return stop_.load() || (k < writtenLogs_.load() + kComposedAhead &&
+                                        ((Scored(k) && AllJudged()) || (replayEnded_.load() && !Scored(k))));
+            });
+            if (stop_.load() || !Scored(k) || !AllJudged()) return;  // the writing ended, or the replay stopped short
             files_[k].report = reports_.Report(taking_[k]);
             if (pages_) {
                 html::ResultEntry& entry = resultsPage_.entries[k];
@@ -147,7 +149,10 @@ private:
             }
             composed_.Set(k);
             NotifyStages();
-            if (++composedLogs_ == count_ && pages_) {
+            // Every log is scored once the last is composed: the places are known from here on.
+            const bool last = ++composedLogs_ == count_;
+            if (last) PlaceEntries(contest_);
+            if (last && pages_) {
                 const Clock::time_point start = Clock::now();
                 result_.resultsPage = html::ResultsPageHtml(resultsPage_);
                 result_.resultsPageSeconds = SecondsSince(start);
@@ -160,11 +165,14 @@ private:
             WaitUntil([&] { return composed_.IsSet(k) || (replayEnded_.load() && !Scored(k)); });
             if (!composed_.IsSet(k)) break;
             const Clock::time_point start = Clock::now();
-            if (folder.WriteReport(UbnFileName(contest_.entries[taking_[k]].call), files_[k].report, writeError_) &&
-                pages_)
-                folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files_[k].page, writeError_);
-            files_[k] = LogFiles();
+            // Moved out, so that their memory goes once written: assigning empty strings over them
+            // would keep every report's and page's buffer to the end.
+            const LogFiles files = std::move(files_[k]);
+            if (folder.WriteReport(UbnFileName(contest_.entries[taking_[k]].call), files.report, writeError_) && pages_)
+                folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files.page, writeError_);
             result_.writeSeconds += SecondsSince(start);
+            writtenLogs_.store(k + 1, std::memory_order_release);
+            NotifyStages();
         }
     }
 
@@ -181,8 +189,13 @@ private:
     std::atomic<std::size_t> scoredLogs_{0};  // taking_[0, scoredLogs_) have their totals
     std::atomic<bool> replayEnded_{false};
     std::string replayError_;
+    // The writing sets the pace, and what is composed waits in memory until written: the composers
+    // keep at most this many logs ahead of the writer (unbounded, they held nearly every page of a
+    // 30,000-station contest at once).
+    static constexpr std::size_t kComposedAhead = 32;
     std::atomic<std::size_t> nextToCompose_{0}, composedLogs_{0};
-    LogFlags composed_;  // by k: files_[k], and resultsPage_.entries[k] with pages, are ready
+    std::atomic<std::size_t> writtenLogs_{0};  // taking_[0, writtenLogs_) are written
+    LogFlags composed_;                        // by k: files_[k], and resultsPage_.entries[k] with pages, are ready
     const UbnReports reports_;
     html::ResultsPage resultsPage_;
     std::vector<LogFiles> files_;

@@ -25,6 +25,6 @@ struct ScoredContest {
     std::string resultsPage;  // results.html, when pages were asked for
 };
 
-// Fills contest.verdicts and every entry's checked totals of the logs that take part and writes a
+// Fills contest.verdicts, every entry's checked totals and places of the logs that take part, and writes a
 // report for each, and a page unless `pages` is false, into `folder`. Stops at the first failure.
 ScoredContest ScoreAndWrite(CheckedContest& contest, const CrossCheck& check, bool pages, OutputFolder& folder);

@@ -16,13 +16,23 @@ struct QsoLine {
     std::string call;         // the call worked
     std::string sentName, sentNumber;
     std::string name, number;  // as received
+    // A single-band entry's line on another band: evidence for the other logs, checked for nothing.
+    bool otherBand = false;
 };
 
 struct SubmittedLog {
     std::string call;
     bool rejected = false;      // takes no part: everywhere a log that was never sent
     std::vector<QsoLine> qsos;  // in log order
+    // Minutes the cross-check adds to each line's time: the log's clock offset when clocks are
+    // corrected, else 0. QsoLine::minute stays as logged.
+    int clockOffset = 0;
 };
+
+// A line's time as the cross-check compares it.
+inline std::int64_t CheckedMinute(const SubmittedLog& log, const QsoLine& line) {
+    return line.minute + log.clockOffset;
+}
 
 // A line of a submitted log: the log's index in the check's input and the line's index in its qsos.
 struct QsoRef {

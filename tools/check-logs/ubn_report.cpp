@@ -123,17 +123,19 @@ std::string UbnReports::NotInLog(const ContestEntry& entry, const QsoLine& ours,
     const int found = findings_.EntryOf(ours.call);
     if (found < 0) return "not in " + ours.call + "'s log";
     // What their log does hold of us, to show whether a band or a clock is off: the line nearest
-    // in time on our band, else on any band.
+    // in time on our band, else on any band. Times as the check compared them.
     const ContestEntry& theirs = contest_.entries[found];
+    const std::int64_t ourMinute = CheckedMinute(entry.submitted, ours);
     int best = -1;
     bool bestOnBand = false;
     for (std::size_t i = 0; i < theirs.submitted.qsos.size(); ++i) {
         const QsoLine& line = theirs.submitted.qsos[i];
         if (line.call != entry.call) continue;
         const bool onBand = line.band == ours.band;
-        const auto distance = std::llabs(line.minute - ours.minute);
+        const auto distance = std::llabs(CheckedMinute(theirs.submitted, line) - ourMinute);
         if (best < 0 || (onBand && !bestOnBand) ||
-            (onBand == bestOnBand && distance < std::llabs(theirs.submitted.qsos[best].minute - ours.minute))) {
+            (onBand == bestOnBand &&
+             distance < std::llabs(CheckedMinute(theirs.submitted, theirs.submitted.qsos[best]) - ourMinute))) {
             best = static_cast<int>(i);
             bestOnBand = onBand;
         }
@@ -144,10 +146,12 @@ std::string UbnReports::NotInLog(const ContestEntry& entry, const QsoLine& ours,
     if (!bestOnBand)
         return "not in " + ours.call + "'s log on " + contest_.BandName(ours.band) + "; " + ours.call +
                " logged you on " + contest_.BandName(nearest.band) + " at " + when;
-    const std::int64_t apart = nearest.minute - ours.minute;
+    const std::int64_t apart = CheckedMinute(theirs.submitted, nearest) - ourMinute;
+    const bool corrected = entry.submitted.clockOffset != 0 || theirs.submitted.clockOffset != 0;
     return "not in " + ours.call + "'s log within " + Minutes(kMatchWindowMinutes) + "; " + ours.call +
            " logged you on " + contest_.BandName(nearest.band) + " at " + when + ", " + Minutes(std::llabs(apart)) +
-           (apart < 0 ? " before" : " after") + " your " + Text(ourLine.time);
+           (apart < 0 ? " before" : " after") + " your " + Text(ourLine.time) +
+           (corrected ? " once the logs' clock offsets are added" : "");
 }
 
 std::string UbnReports::Explanation(const ContestEntry& entry, std::size_t qso, const QsoVerdict& verdict) const {

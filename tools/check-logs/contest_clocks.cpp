@@ -1,0 +1,27 @@
+#include "tools/check-logs/contest_clocks.h"
+
+#include "tools/check-logs/clock_offset.h"
+#include "tools/check-logs/parallel_for.h"
+
+#include <vector>
+
+void FindClockOffsets(CheckedContest& contest, bool correct) {
+    // Every line of a log that takes part counts, its dupes and other-band lines too.
+    std::vector<ContestEntry*> taking;
+    std::vector<ClockLog> logs;
+    for (ContestEntry& entry : contest.entries) {
+        entry.clock = ClockEstimate();
+        entry.submitted.clockOffset = 0;
+        if (!entry.TakesPart()) continue;
+        taking.push_back(&entry);
+        ClockLog& log = logs.emplace_back();
+        log.call = entry.call;
+        log.lines.reserve(entry.submitted.qsos.size());
+        for (const QsoLine& line : entry.submitted.qsos) log.lines.push_back({line.call, line.band, line.minute});
+    }
+    const ClockIndex index(logs);
+    ParallelFor(taking.size(), [&](std::size_t i) { taking[i]->clock = index.EstimateOf(i); });
+    contest.clocksCorrected = correct;
+    if (correct)
+        for (ContestEntry* entry : taking) entry->submitted.clockOffset = entry->clock.offset;
+}
