@@ -7,6 +7,7 @@
 #include "tests/support/submitted_contest.h"
 #include "tools/check-logs/cross_check.h"
 #include "tools/check-logs/results_file.h"
+#include "tools/check-logs/station_page.h"
 #include "tools/check-logs/ubn_report.h"
 
 #include <cstdint>
@@ -66,14 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < logs.size(); ++i) contest.verdicts.push_back(check.Verdicts(i));
     CheckVerdicts(contest);
 
-    // The reports, as the pipeline writes them: each taking log's, with what the other logs show for
-    // every line the check removed or flagged.
+    // The reports and pages, as the pipeline writes them: each taking log's, with what the other logs
+    // show for every line the check removed or flagged.
     const UbnReports reports(contest);
     ResultsCsv(contest);
     RejectedList(contest);
     for (std::size_t i = 0; i < contest.entries.size(); ++i) {
         if (!contest.entries[i].TakesPart()) continue;
         reports.Report(i);
+        html::CallPageHtml(StationPage(contest, reports, i));
         UbnFileName(contest.entries[i].call);
         for (std::size_t qso = 0; qso < contest.verdicts[i].size(); ++qso)
             if (contest.verdicts[i][qso].verdict != Verdict::kKept) reports.Explain(i, qso);

@@ -47,9 +47,6 @@ html::ResultsPage FiveLogs() {
                     Entry("K0CHK", 60000, 50000, {2, 0, 0, 0, 0, 0}, "CHECKLOG ALL HIGH", 0, 0)};
     page.entries[2].log.hasClaimedScore = false;
     page.entries[2].pageHref = "ubn/VE3QRP-P.html";  // the page's name is the caller's
-    page.entries[1].ubn = {
-        {UbnKindOf(Verdict::kNotInLog), 40, "14025 CW 2026-12-16 1305 K9TOR W1AW", "not in W1AW's log"},
-        {UbnKindOf(Verdict::kBustedCall), 52, "7030 CW <x>", "the call is N1XX"}};
     return page;
 }
 
@@ -252,7 +249,6 @@ TEST(ResultsPage, EntryOfACheckedLogWithItsCategoryPlacesAndClaim) {
     ContestEntry& checkLog = contest.entries[1];
     checkLog.call = "K0CHK";
     checkLog.category.category = {OperatorCategory::kCheckLog, BandCategory::k40M, PowerCategory::kQrp};
-    const UbnReports reports(contest);
 
     const struct {
         std::size_t index;
@@ -263,7 +259,7 @@ TEST(ResultsPage, EntryOfACheckedLogWithItsCategoryPlacesAndClaim) {
         int place, categoryPlace;
     } cases[] = {{0, true, 5000, "SINGLE-OP 20M LOW", false, 4, 2}, {1, false, 0, "CHECKLOG 40M QRP", true, 0, 0}};
     for (const auto& c : cases) {
-        const html::CheckedLog log = ResultEntryOf(contest, reports, c.index).log;
+        const html::CheckedLog log = ResultEntryOf(contest, c.index).log;
         EXPECT_EQ(log.hasClaimedScore, c.hasClaim) << c.category;
         EXPECT_EQ(log.claimedScore, c.claimed) << c.category;
         EXPECT_EQ(log.category, c.category);
@@ -285,24 +281,8 @@ TEST(ResultsPage, EveryCategoryButTheCheckLogsInThePublishedOrder) {
     EXPECT_EQ(categories.back(), "MULTI-OP 10M QRP");
 }
 
-TEST(ResultsPage, CallPageWithItsUbnList) {
-    const html::ResultsPage page = FiveLogs();
-    const std::string markup = html::CallPageHtml(page, page.entries[1]);
-    EXPECT_NE(markup.find("<title>K9TOR: log check, Dravik Torvane</title>"), std::string::npos);
-    EXPECT_NE(markup.find("<a href=\"../results.html\">All results</a>"), std::string::npos);
-    EXPECT_NE(markup.find("<div><dt>Removed</dt><dd>1.0%</dd></div>"), std::string::npos);
-    EXPECT_NE(markup.find("<div><dt>QSOs</dt><dd>100 \u2192 90</dd></div>"), std::string::npos);
-    EXPECT_NE(markup.find("<h2>UBN list <span class=\"count\">(2)</span></h2>"), std::string::npos);
-    EXPECT_NE(markup.find("<tr><td class=\"num\" data-value=\"52\">52</td><td>Busted call</td><td class=\"code\">7030 "
-                          "CW &lt;x&gt;</td><td>the call is N1XX</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(markup.find("<tr><td>Not in log</td><td class=\"num\" data-value=\"20\">20</td></tr>"),
-              std::string::npos);
-    EXPECT_EQ(markup.find("<canvas"), std::string::npos);
-}
-
 // Only a station's own page is held to the limit of a table: the results list every log.
-TEST(ResultsPage, EveryLogInTheResultsAndTheFirstUbnLinesOnACallPage) {
+TEST(ResultsPage, EveryLogInTheResults) {
     html::ResultsPage page = FiveLogs();
     while (page.entries.size() <= html::kMaxTableRows + 1)  // one of them a check log
         page.entries.push_back(Entry("N0ONE", 10, 5, {0, 0, 0, 0, 1}, "SINGLE-OP ALL LOW", 5, 1));
@@ -310,35 +290,6 @@ TEST(ResultsPage, EveryLogInTheResultsAndTheFirstUbnLinesOnACallPage) {
     EXPECT_EQ(Count(Between(Between(results, "<h2>Overall", "</table>"), "<tbody>", "</tbody>"), "<tr>"),
               html::kMaxTableRows + 1);
     EXPECT_EQ(results.find("more: the text report"), std::string::npos);
-
-    html::ResultEntry& entry = page.entries[1];
-    entry.ubn.resize(html::kMaxTableRows + 2, entry.ubn.front());
-    const std::string callPage = html::CallPageHtml(page, entry);
-    EXPECT_NE(callPage.find("<h2>UBN list <span class=\"count\">(5002)</span></h2>"), std::string::npos);
-    EXPECT_NE(callPage.find("<p class=\"more\">and 2 more: the text report has them all</p>"), std::string::npos);
 }
 
-TEST(ResultsPage, CallPageLinksBackFromWhereItIs) {
-    const struct {
-        const char* href;
-        const char* resultsFileName;
-        const char* back;
-    } cases[] = {{"ubn/K9TOR.html", "results.html", "../results.html"},
-                 {"K9TOR.html", "results.html", "results.html"},
-                 {"logs/ubn/K9TOR.html", "index.html", "../../index.html"}};
-    for (const auto& c : cases) {
-        html::ResultsPage page = FiveLogs();
-        page.resultsFileName = c.resultsFileName;
-        page.entries[0].pageHref = c.href;
-        const std::string markup = html::CallPageHtml(page, page.entries[0]);
-        EXPECT_NE(markup.find(std::string("<a href=\"") + c.back + "\">All results</a>"), std::string::npos) << c.href;
-    }
-}
-
-TEST(ResultsPage, CallPageOfALogWithNothingFound) {
-    const html::ResultsPage page = FiveLogs();
-    const std::string markup = html::CallPageHtml(page, page.entries[2]);
-    EXPECT_NE(markup.find("<p class=\"empty\">The check found nothing in this log.</p>"), std::string::npos);
-    EXPECT_NE(markup.find("<div><dt>Removed</dt><dd>\u2013</dd></div>"), std::string::npos);
-}
 }  // namespace

@@ -227,9 +227,8 @@ html::ResultsPage CheckedLogs() {
         const Category category =
             kSampleCategories[logIndex % (sizeof kSampleCategories / sizeof kSampleCategories[0])];
         categories.push_back(category);
-        // A single-band entry's removed and flagged QSOs are on its band, its other-band ones elsewhere.
+        // Only a single-band entry has other-band lines.
         const bool singleBand = category.band != BandCategory::kAll;
-        const std::size_t entryBand = singleBand ? static_cast<std::size_t>(category.band) - 1 : 0;
         html::ResultEntry entry;
         html::CheckedLog& log = entry.log;
         log.call = call;
@@ -261,51 +260,6 @@ html::ResultsPage CheckedLogs() {
         }
         entry.pageHref = "ubn/" + ReportFileStem(call) + ".html";
 
-        // The flagged QSOs on lines of their own, the kinds mixed over the log.
-        std::set<int> lines;
-        while (static_cast<long>(lines.size()) < flagged) lines.insert(kHeaderLines + 1 + random.Below(log.qsos));
-        std::vector<int> shuffled(lines.begin(), lines.end());
-        for (std::size_t i = shuffled.size(); i > 1; --i)
-            std::swap(shuffled[i - 1], shuffled[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
-        auto nextLine = shuffled.begin();
-        for (const VerdictSpelling& spelling : VerdictTable()) {
-            if (!Listed(spelling)) continue;
-            const std::size_t kind = UbnKindOf(spelling.verdict);
-            for (long i = 0; i < log.kindCounts[kind]; ++i) {
-                const std::string worked = MadeUpCall(random);
-                std::size_t band = static_cast<std::size_t>(random.Below(kContestBands));
-                if (singleBand && spelling.verdict != Verdict::kOtherBand) band = entryBand;
-                if (singleBand && spelling.verdict == Verdict::kOtherBand && band == entryBand)
-                    band = (band + 1) % kContestBands;
-                const int minute = random.Below(24 * 60);
-                char qso[96];  // as a Cabrillo QSO line has it after "QSO:", in its columns
-                std::snprintf(qso, sizeof qso, "%5d CW 2026-12-%s %s%s %-13s %-13s %-10s %d",
-                              kBandKilohertz[band] + random.Below(40), minute < 11 * 60 ? "16" : "17",
-                              TwoDigits((13 + minute / 60) % 24).c_str(), TwoDigits(minute % 60).c_str(), call.c_str(),
-                              worked.c_str(), kNames[random.Below(20)], 100 + random.Below(9900));
-                std::string detail;
-                switch (spelling.verdict) {
-                    case Verdict::kKept: break;
-                    case Verdict::kDupe: detail = "worked before on " + std::string(kBands[band]); break;
-                    case Verdict::kNotInLog: detail = "not in " + worked + "'s log"; break;
-                    case Verdict::kBustedCall: {
-                        std::string correct = worked;
-                        correct.back() = correct.back() == 'Z' ? 'A' : static_cast<char>(correct.back() + 1);
-                        detail = "the call is " + correct + ", whose log has this QSO";
-                        break;
-                    }
-                    case Verdict::kBustedExchange:
-                        detail = worked + " sent " + kNames[random.Below(20)] + " " +
-                                 std::to_string(100 + random.Below(9900));
-                        break;
-                    case Verdict::kUnique: detail = worked + " is in no other log"; break;
-                    case Verdict::kOtherBand: detail = "not the band of the entry"; break;
-                }
-                entry.ubn.push_back({kind, *nextLine++, qso, detail});
-            }
-        }
-        std::sort(entry.ubn.begin(), entry.ubn.end(),
-                  [](const html::UbnLine& a, const html::UbnLine& b) { return a.line < b.line; });
         page.entries.push_back(std::move(entry));
     }
     std::vector<PlacedEntry> placed;

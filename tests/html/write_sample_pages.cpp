@@ -1,5 +1,6 @@
 // Writes the sample reports into a folder, as the programs will write theirs: two score-log
-// pages, results.html and a page per log under ubn/. For the browser test, and to look at.
+// pages, results.html, and under ubn/ the pages of the stations of a small contest. For the
+// browser test, and to look at.
 //   html_sample_pages OUTDIR
 #include "tests/html/sample_reports.h"
 
@@ -35,9 +36,9 @@ int main(int argc, char** argv) {
         Write(folder / "score-log-short.html", html::ScoreLogPageHtml(sample::ShortLogWithWrongClaim())) && written;
     const html::ResultsPage results = sample::CheckedLogs();
     written = Write(folder / results.resultsFileName, html::ResultsPageHtml(results)) && written;
-    for (const html::ResultEntry& entry : results.entries)
-        written = Write(folder / entry.pageHref, html::CallPageHtml(results, entry)) && written;
-    if (written)
-        std::printf("html_sample_pages: %zu pages in %s\n", results.entries.size() + 3, folder.string().c_str());
+    const std::vector<html::CallPage> stations = sample::StationPages();
+    for (const html::CallPage& station : stations)
+        written = Write(folder / station.pageHref, html::CallPageHtml(station)) && written;
+    if (written) std::printf("html_sample_pages: %zu pages in %s\n", stations.size() + 3, folder.string().c_str());
     return written ? 0 : 1;
 }

@@ -38,7 +38,7 @@ compare_with_expected() {
     for call in $calls; do
         file=$(report_file "$dir" "$call")
         [ -f "$file" ] || { fail "no report $file"; continue; }
-        sed -nE "s/^ +([0-9]+) ([DNBXU]) ([^ ]+) .*/$(printf '%s' "$call" | sed 's|/|\\/|g'),\\1,\\2,\\3/p" "$file"
+        sed -nE "s/^ +([0-9]+) ([DNBXUO]) [^ ]+ [^ ]+ [^ ]+ ([^ ]+) .*/$(printf '%s' "$call" | sed 's|/|\\/|g'),\\1,\\2,\\3/p" "$file"
         score=$(sed -n 's/^  Checked score: *//p' "$file")
         [ "$score" = "$(grep "^$call," "$expected/results.csv" | cut -d, -f12)" ] ||
             fail "$file: checked score [$score], results.csv says $(grep "^$call," "$expected/results.csv")"
@@ -188,13 +188,16 @@ Checked score: 6; claimed: 99
 Lines skipped because they could not be read (2):
   K1A.log:13: bad QSO line: call sign 'W1ABCDEFGHIJKL' is longer than 13 characters
   K1A.log:14: bad QSO line: received NAME 'BARTHOLOMEWJONES' is longer than 14 characters
+  20M                      6      1        3           0     2               2
+  no contest band          1      0        0           0     1               0
+  Total                    9      1        5           0     3               2
 QSOs removed or flagged (6), by line of the log:
-   6 D K2B — again on 20M, first worked at line 5
-   7 N K2B — not in K2B's log within 10 minutes; K2B logged you on 40M at 1350, 30 minutes after your 1320
-   8 N K2B — not in K2B's log on 15M; K2B logged you on 40M at 1350
-   9 N K1A — that is your own call
-  10 B K2X BOB 0357 — K2X sent no log; K2B, one character different, logged you at 1401 on 20M
-  11 X K3C CAL 34 — K3C sent CAL 33 (their log: 1411 on 20M)
+   6 D 20M 2026-12-16 1310 K2B — again on 20M, first worked at line 5
+   7 N 40M 2026-12-16 1320 K2B — not in K2B's log within 10 minutes; K2B logged you on 40M at 1350, 30 minutes after your 1320
+   8 N 15M 2026-12-16 1330 K2B — not in K2B's log on 15M; K2B logged you on 40M at 1350
+   9 N 20M 2026-12-16 1340 K1A — that is your own call
+  10 B 20M 2026-12-16 1400 K2X BOB 0357 — K2X sent no log; K2B, one character different, logged you at 1401 on 20M
+  11 X 20M 2026-12-16 1410 K3C CAL 34 — K3C sent CAL 33 (their log: 1411 on 20M)
   QSO lines read:        9 (and 2 bad lines skipped)
   X-QSO lines, ignored:  1
   Dupes (D):             1
@@ -209,8 +212,8 @@ QSOs removed or flagged (6), by line of the log:
 EOF
 # Kept QSOs are not listed.
 grep -qE '^ +(5|12|15) ' "$k1a" && fail "$k1a lists a kept QSO: $(grep -E '^ +(5|12|15) ' "$k1a")"
-expect_line small/out/ubn/K2B.txt "  5 N K1A — not in K1A's log within 10 minutes; K1A logged you on 40M at 1320, 30 minutes before your 1350"
-expect_line small/out/ubn/K2B.txt "  6 D K1A — again on 20M, first worked at line 4"
+expect_line small/out/ubn/K2B.txt "  5 N 40M 2026-12-16 1350 K1A — not in K1A's log within 10 minutes; K1A logged you on 40M at 1320, 30 minutes before your 1350"
+expect_line small/out/ubn/K2B.txt "  6 D 20M 2026-12-16 1401 K1A — again on 20M, first worked at line 4"
 expect_line small/out/ubn/K2B.txt "  Claimed score:         none (the log has no CLAIMED-SCORE)"
 expect_line small/out/ubn/K3C.txt "No QSO was removed or flagged."
 [ "$(ls small/out/ubn)" = "$(printf 'K1A.html\nK1A.txt\nK2B.html\nK2B.txt\nK3C.html\nK3C.txt\nW7T.html\nW7T.txt')" ] ||

@@ -35,6 +35,8 @@ struct CheckedTotals {
     std::int32_t multipliers = 0, points = 0;
     std::int64_t score = 0;
     std::int32_t moduleScore = 0;  // IContestReport::GetScore
+    // By QSO line: what the module's points rose by as it took the line (0 for one not counted).
+    std::vector<std::int32_t> qsoPoints{};
 };
 
 struct ContestEntry {

@@ -30,6 +30,9 @@ bool ModuleReplay::Score(const ContestEntry& entry, const std::vector<QsoVerdict
             contest->AttachHost(&hostLog);
             hosted.report->SetOwnCall(entry.call.c_str());
             contest->ResetScore();
+            // Each line's points, as the module's total rose with it: the band table's per band.
+            totals.qsoPoints.assign(entry.submitted.qsos.size(), 0);
+            std::int32_t multipliers = 0, points = 0;
             for (std::size_t i = 0; i < entry.submitted.qsos.size(); ++i) {
                 const QsoLine& line = entry.submitted.qsos[i];
                 ::LoggedQso qso;
@@ -38,6 +41,9 @@ bool ModuleReplay::Score(const ContestEntry& entry, const std::vector<QsoVerdict
                 module_.Fields().number.Write(qso.exchange, line.number);
                 if (!Counts(verdicts[i].verdict)) qso.record.status = UbnLetter(verdicts[i].verdict);
                 contest->AddQso(&hostLog.Append(qso).record);
+                const std::int32_t before = points;
+                hosted.totals->GetTotals(&multipliers, &points);
+                totals.qsoPoints[i] = points - before;
             }
             hosted.totals->GetTotals(&totals.multipliers, &totals.points);
             hosted.report->GetScore(&totals.moduleScore);

@@ -29,7 +29,8 @@ public:
     const char* DisplayName() const { return module_.DisplayName(); }
     ExchangeCapacity Capacity() const;
 
-    // Scores the entry's QSO lines, one verdict each, through a contest object of their own.
+    // Scores the entry's QSO lines, one verdict each, through a contest object of their own, and
+    // keeps what each line brought to the points.
     bool Score(const ContestEntry& entry, const std::vector<QsoVerdict>& verdicts, CheckedTotals& totals,
                std::string& error);
 

@@ -47,7 +47,7 @@ html::ResultsPage ResultsPageFrame(const CheckedContest& contest) {
     return page;
 }
 
-html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports& reports, std::size_t index) {
+html::ResultEntry ResultEntryOf(const CheckedContest& contest, std::size_t index) {
     const ContestEntry& entry = contest.entries[index];
     const std::vector<QsoVerdict>& verdicts = contest.verdicts[index];
     const VerdictCounts counts = CountVerdicts(verdicts);
@@ -68,13 +68,6 @@ html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports&
     log.place = entry.places.overall;
     log.categoryPlace = entry.places.inCategory;
     result.pageHref = CallPageHref(entry.call);
-    for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
-        const Verdict verdict = verdicts[qso].verdict;
-        if (!Listed(SpellingOf(verdict))) continue;
-        const QsoLine& line = entry.submitted.qsos[qso];
-        result.ubn.push_back({UbnKindOf(verdict), line.line, line.call + " " + line.name + " " + line.number,
-                              reports.Explain(index, qso)});
-    }
     return result;
 }
 

@@ -1,9 +1,9 @@
-// The check's results for a browser: results.html beside results.csv, and every log's own page in
-// ubn/ beside its report, drawn by the HTML library from the same verdicts, totals and words.
+// The check's results for a browser: results.html beside results.csv, each log's row linked to its
+// own page in ubn/ beside its report (station_page.h), drawn by the HTML library from the same
+// verdicts, totals and words.
 #pragma once
 
 #include "tools/check-logs/checked_contest.h"
-#include "tools/check-logs/ubn_report.h"
 #include "tools/html/results_page.h"
 
 #include <cstddef>
@@ -22,9 +22,9 @@ std::vector<std::string> PublishedCategories();
 // The pages' contest name, categories and footer, with no entries yet.
 html::ResultsPage ResultsPageFrame(const CheckedContest& contest);
 
-// The entry of a log that took part (`index` into contest.entries): its row and its UBN list in
-// the order of its lines. Entries are made one at a time, each as its log is scored.
-html::ResultEntry ResultEntryOf(const CheckedContest& contest, const UbnReports& reports, std::size_t index);
+// The entry of a log that took part (`index` into contest.entries): its row and its page's link.
+// Entries are made one at a time, each as its log is scored.
+html::ResultEntry ResultEntryOf(const CheckedContest& contest, std::size_t index);
 
 // A log's page, relative to results.html: ubn/, ReportFileStem(call) and .html, beside its report.
 std::string CallPageHref(const std::string& call);

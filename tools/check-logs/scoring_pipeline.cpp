@@ -6,6 +6,7 @@
 #include "tools/check-logs/parallel_for.h"
 #include "tools/check-logs/results_pages.h"
 #include "tools/check-logs/stage_handoff.h"
+#include "tools/check-logs/station_page.h"
 #include "tools/check-logs/ubn_report.h"
 
 #include <algorithm>
@@ -89,12 +90,15 @@ private:
     }
 
     bool Scored(std::size_t k) const { return scoredLogs_.load(std::memory_order_acquire) > k; }
+    bool AllJudged() const { return judgedLogs_.load(std::memory_order_acquire) == count_; }
 
     void Judge() {
         KeepThisThreadOffFileCpus();
-        for (std::size_t k = nextToJudge_++; k < count_ && !stop_.load() && !replayEnded_.load(); k = nextToJudge_++) {
+        // Every log is judged, even past a replay that stopped: a report shows other logs' verdicts.
+        for (std::size_t k = nextToJudge_++; k < count_ && !stop_.load(); k = nextToJudge_++) {
             contest_.verdicts[taking_[k]] = check_.Verdicts(taking_[k]);
             judged_.Set(k);
+            judgedLogs_.fetch_add(1, std::memory_order_acq_rel);
             NotifyStages();
         }
     }
@@ -131,17 +135,17 @@ private:
     void Compose() {
         KeepThisThreadOffFileCpus();
         for (std::size_t k = nextToCompose_++; k < count_ && !stop_.load(); k = nextToCompose_++) {
+            // A report lists the other logs' lines with this station's call: every log judged first.
             WaitUntil([&] {
-                return stop_.load() || (k < writtenLogs_.load() + kComposedAhead && (Scored(k) || replayEnded_.load()));
+                return stop_.load() || (k < writtenLogs_.load() + kComposedAhead &&
+                                        ((Scored(k) && AllJudged()) || (replayEnded_.load() && !Scored(k))));
             });
-            if (stop_.load() || !Scored(k)) return;  // the writing ended, or the replay stopped short
+            if (stop_.load() || !Scored(k) || !AllJudged()) return;  // the writing ended, or the replay stopped short
             files_[k].report = reports_.Report(taking_[k]);
             if (pages_) {
                 html::ResultEntry& entry = resultsPage_.entries[k];
-                entry = ResultEntryOf(contest_, reports_, taking_[k]);
-                files_[k].page = html::CallPageHtml(resultsPage_, entry);
-                // results.html lists the log, not its lines: no need to hold them to the end.
-                std::vector<html::UbnLine>().swap(entry.ubn);
+                entry = ResultEntryOf(contest_, taking_[k]);
+                files_[k].page = html::CallPageHtml(StationPage(contest_, reports_, taking_[k]));
             }
             composed_.Set(k);
             NotifyStages();
@@ -181,6 +185,7 @@ private:
     std::atomic<bool> stop_{false};  // the writing ended: every stage ends
     std::atomic<std::size_t> nextToJudge_{0};
     LogFlags judged_;                         // by k: contest.verdicts[taking_[k]] is found
+    std::atomic<std::size_t> judgedLogs_{0};  // how many are
     std::atomic<std::size_t> scoredLogs_{0};  // taking_[0, scoredLogs_) have their totals
     std::atomic<bool> replayEnded_{false};
     std::string replayError_;

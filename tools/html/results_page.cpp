@@ -157,14 +157,6 @@ void AddResultsTables(Page& out, const ResultsPage& page) {
     out.AddParagraph("Checked like every log, and evidence for the others' checks, but placed nowhere.");
     out.AddTable(ResultsTable(page, checkLogs, {PlaceShown::kNone, true, false}));
 }
-
-// From a page at `href` (relative to results.html) back to `target` beside results.html.
-std::string BackFrom(const std::string& href, const std::string& target) {
-    std::string back;
-    for (char c : href)
-        if (c == '/') back += "../";
-    return back + target;
-}
 }  // namespace
 
 double RemovedShare(const CheckedLog& log) {
@@ -193,42 +185,6 @@ std::string ResultsPageHtml(const ResultsPage& page) {
         out.AddHeading(2, "What the check removed or flagged");
         out.AddChart(RemovedByKindChart(page));
     }
-    if (!page.generator.empty()) out.AddFooterLine(page.generator);
-    return out.Render();
-}
-
-std::string CallPageHtml(const ResultsPage& page, const ResultEntry& entry) {
-    const CheckedLog& log = entry.log;
-    Page out(log.call + ": log check, " + page.contestName);
-    out.AddHeading(1, log.call);
-    out.AddMarkup("<p class=\"lead\">" + EscapeText("Log check, " + page.contestName + ". ") +
-                  LinkHtml("All results", BackFrom(entry.pageHref, page.resultsFileName)) + "</p>\n");
-    out.AddFacts({{"Claimed score", GroupedNumber(log.claimedScore)},
-                  {"Checked score", GroupedNumber(log.checkedScore)},
-                  {"Removed", log.claimedScore > 0 ? Percent(RemovedShare(log), 1) : "\u2013"},
-                  {"QSOs", GroupedNumber(log.qsos) + " \u2192 " + GroupedNumber(log.checkedQsos)}});
-
-    out.AddHeading(2, "Counts");
-    Table counts;
-    counts.columns = {{"What"}, {"QSOs", ColumnKind::kNumber}};
-    for (std::size_t kind = 0; kind < page.kinds.size(); ++kind)
-        counts.rows.push_back({TextCell(page.kinds[kind].name), NumberCell(CountOf(log, kind))});
-    counts.rows.push_back({TextCell("Checked QSOs"), NumberCell(log.checkedQsos)});
-    counts.rows.push_back({TextCell("Checked points"), NumberCell(log.checkedPoints)});
-    counts.rows.push_back({TextCell("Checked multipliers"), NumberCell(log.checkedMults)});
-    out.AddTable(counts);
-
-    out.AddHeading(2, "UBN list", static_cast<long long>(entry.ubn.size()));
-    Table ubn;
-    ubn.sortable = true;
-    ubn.emptyText = "The check found nothing in this log.";
-    ubn.columns = {{"Line", ColumnKind::kNumber}, {"Kind"}, {"QSO as logged", ColumnKind::kCode}, {"Found"}};
-    for (const UbnLine& line : entry.ubn) {
-        ubn.rows.push_back({NumberTextCell(std::to_string(line.line), line.line),
-                            TextCell(line.kind < page.kinds.size() ? page.kinds[line.kind].name : ""),
-                            TextCell(line.qso), TextCell(line.detail)});
-    }
-    out.AddTable(ubn);
     if (!page.generator.empty()) out.AddFooterLine(page.generator);
     return out.Render();
 }

@@ -1,7 +1,7 @@
 // The HTML results of the log check: results.html, a sortable table of the logs of each category
 // in the order the results are published, then of every placed log, then of the check logs (claimed
 // against checked, the share removed, each count of results.csv), with a chart of the removed and
-// flagged QSOs by kind over all logs, and a page per log with its UBN list, linked from its call.
+// flagged QSOs by kind over all logs, each call linked to its own page (call_page.h).
 #pragma once
 
 #include <cstddef>
@@ -33,18 +33,9 @@ struct UbnKind {
     std::string chartWord;  // in the chart's description: "busted exchange"
 };
 
-// A QSO the check removed or flagged, as the log's UBN file lists it.
-struct UbnLine {
-    std::size_t kind = 0;  // into the page's kinds
-    int line = 0;          // in the log file
-    std::string qso;       // the QSO as logged
-    std::string detail;    // what the check found: the call or exchange the other log has, ...
-};
-
 struct ResultEntry {
     CheckedLog log;
     std::string pageHref;  // its own page, relative to results.html, such as "ubn/K9TOR.html"
-    std::vector<UbnLine> ubn;
 };
 
 struct ResultsPage {
@@ -63,9 +54,5 @@ double RemovedShare(const CheckedLog& log);
 
 // results.html.
 std::string ResultsPageHtml(const ResultsPage& page);
-
-// The page of one entry of `page`, written at entry.pageHref, its link back to results.html
-// relative to that place.
-std::string CallPageHtml(const ResultsPage& page, const ResultEntry& entry);
 
 }  // namespace html
