@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +35,18 @@ std::vector<std::string> Problems(const CabrilloLog& log) {
     return problems;
 }
 
+// Both ways into the reader: bytes it copies, and a buffer it takes over, as the programs hand it
+// a file's bytes.
+void ReadCopied(const std::string& text, CabrilloLog& log) { ParseCabrillo(text, log); }
+void ReadTakenOver(const std::string& text, CabrilloLog& log) {
+    ParseCabrillo(std::vector<char>(text.begin(), text.end()), log);
+}
+struct Reading {
+    const char* name;
+    void (*read)(const std::string& text, CabrilloLog& log);
+};
+const Reading kReadings[] = {{"copied", ReadCopied}, {"taken over", ReadTakenOver}};
+
 struct LineEndCase {
     const char* name;
     std::string text;
@@ -60,20 +71,21 @@ TEST(CabrilloReader, ReadsEveryLineEndAndNumbersLinesAsAnEditorShowsThem) {
          8},
         {"no line end at the end", "CALLSIGN: K9TOR\nCLAIMED-SCORE: 12\n" + q1 + "\n" + q2, {3, 4}, 4},
     };
-    for (const LineEndCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CabrilloLog log;
-        ParseCabrillo(c.text, log);
-        EXPECT_EQ(QsoLines(log), c.qsoLines);
-        EXPECT_EQ(Problems(log), std::vector<std::string>{});
-        EXPECT_EQ(log.lastLine, c.lastLine);
-        EXPECT_EQ(log.callSign, "K9TOR");  // no CR left in a tag's value
-        EXPECT_TRUE(log.hasClaimedScore);
-        EXPECT_EQ(log.claimedScore, 12);
-        ASSERT_EQ(log.qsos.size(), 2u);
-        EXPECT_EQ(log.qsos[1].number, "MA");  // nor in a QSO's last field
-        EXPECT_EQ(log.qsos[1].kilohertz, 7025);
-    }
+    for (const LineEndCase& c : cases)
+        for (const Reading& reading : kReadings) {
+            SCOPED_TRACE(std::string(c.name) + ", " + reading.name);
+            CabrilloLog log;
+            reading.read(c.text, log);
+            EXPECT_EQ(QsoLines(log), c.qsoLines);
+            EXPECT_EQ(Problems(log), std::vector<std::string>{});
+            EXPECT_EQ(log.lastLine, c.lastLine);
+            EXPECT_EQ(log.callSign, "K9TOR");  // no CR left in a tag's value
+            EXPECT_TRUE(log.hasClaimedScore);
+            EXPECT_EQ(log.claimedScore, 12);
+            ASSERT_EQ(log.qsos.size(), 2u);
+            EXPECT_EQ(log.qsos[1].number, "MA");  // nor in a QSO's last field
+            EXPECT_EQ(log.qsos[1].kilohertz, 7025);
+        }
 }
 
 TEST(CabrilloReader, ReadsTheFieldsOfAQsoLineUpperCased) {
@@ -416,28 +428,6 @@ TEST(CabrilloReader, NeverLosesAQsoLineWithoutAWord) {
     EXPECT_EQ(accounted, (std::vector<int>{4, 5, 6, 7, 9, 11}));
     EXPECT_EQ(QsoLines(log), (std::vector<int>{4, 6, 11}));
     EXPECT_EQ(log.skippedXQsos, 1);
-}
-
-TEST(CabrilloReader, ReadsAFileAsItReadsTheSameBytes) {
-    const std::string path = ::testing::TempDir() + "cabrillo_reader_test.log";
-    const std::string text = kHeader + kQso + "\r" + QsoWithFrequency("7") + "\rEND-OF-LOG:\r";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-
-    CabrilloLog fromFile, fromText;
-    std::string error;
-    ASSERT_TRUE(ReadCabrillo(path, fromFile, error)) << error;
-    std::remove(path.c_str());
-    ParseCabrillo(text, fromText);
-    EXPECT_EQ(QsoLines(fromFile), QsoLines(fromText));
-    EXPECT_EQ(Problems(fromFile), Problems(fromText));
-    EXPECT_EQ(fromFile.endOfLogLine, 6);
-
-    CabrilloLog missing;
-    EXPECT_FALSE(ReadCabrillo(path, missing, error));
-    EXPECT_FALSE(error.empty());
 }
 
 TEST(CabrilloReader, ReadsABufferItIsGivenAsTheSameBytesAndKeepsThatBuffer) {
