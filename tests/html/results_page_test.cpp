@@ -101,6 +101,7 @@ TEST(ResultsPage, ChartOfTheRemovedByKind) {
     const nlohmann::json& dataset = charts[0]["data"]["datasets"][0];
     EXPECT_EQ(dataset["data"], nlohmann::json({11, 22, 33, 44, 55, 0}));
     EXPECT_EQ(dataset["backgroundColor"].size(), 6u);
+    EXPECT_EQ(charts[0]["options"]["scales"]["y"]["beginAtZero"], true) << "bars as long as their counts";
     EXPECT_EQ(charts[0]["options"]["animation"], false);
 }
 
