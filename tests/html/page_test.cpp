@@ -93,7 +93,7 @@ TEST(Page, EscapesItsTexts) {
     EXPECT_NE(markup.find("<h2>Dupes &amp; &lt;others&gt; <span class=\"count\">(3)</span></h2>"), std::string::npos);
     EXPECT_NE(markup.find("<p class=\"lead\">a &lt; b</p>"), std::string::npos);
     EXPECT_NE(markup.find("<div class=\"bad\"><dt>Claim</dt><dd>&lt;off&gt;</dd></div>"), std::string::npos);
-    EXPECT_NE(markup.find("<p>by &lt;score-log&gt;</p>"), std::string::npos);
+    EXPECT_NE(markup.find("<footer>\n<p>by &lt;score-log&gt;</p>\n</footer>\n</main>"), std::string::npos);
     EXPECT_NE(markup.find("<a href=\"../results.html?a=1&amp;b=&quot;2&quot;\">All &lt;results&gt;</a>"),
               std::string::npos);
 }

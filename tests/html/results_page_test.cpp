@@ -225,6 +225,7 @@ TEST(ResultsPage, ChartOfTheRemovedAndFlaggedByKindOverAllLogs) {
     const nlohmann::json& dataset = charts[0]["data"]["datasets"][0];
     EXPECT_EQ(dataset["data"], nlohmann::json({13, 22, 33, 44, 55, 7}));
     EXPECT_EQ(dataset["backgroundColor"].size(), 6u);
+    EXPECT_EQ(charts[0]["options"]["scales"]["y"]["beginAtZero"], true) << "bars as long as their counts";
     EXPECT_EQ(charts[0]["options"]["animation"], false);
 }
 

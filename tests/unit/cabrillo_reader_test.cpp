@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +35,18 @@ std::vector<std::string> Problems(const CabrilloLog& log) {
     return problems;
 }
 
+// Both ways into the reader: bytes it copies, and a buffer it takes over, as the programs hand it
+// a file's bytes.
+void ReadCopied(const std::string& text, CabrilloLog& log) { ParseCabrillo(text, log); }
+void ReadTakenOver(const std::string& text, CabrilloLog& log) {
+    ParseCabrillo(std::vector<char>(text.begin(), text.end()), log);
+}
+struct Reading {
+    const char* name;
+    void (*read)(const std::string& text, CabrilloLog& log);
+};
+const Reading kReadings[] = {{"copied", ReadCopied}, {"taken over", ReadTakenOver}};
+
 struct LineEndCase {
     const char* name;
     std::string text;
@@ -60,20 +71,21 @@ TEST(CabrilloReader, ReadsEveryLineEndAndNumbersLinesAsAnEditorShowsThem) {
          8},
         {"no line end at the end", "CALLSIGN: K9TOR\nCLAIMED-SCORE: 12\n" + q1 + "\n" + q2, {3, 4}, 4},
     };
-    for (const LineEndCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CabrilloLog log;
-        ParseCabrillo(c.text, log);
-        EXPECT_EQ(QsoLines(log), c.qsoLines);
-        EXPECT_EQ(Problems(log), std::vector<std::string>{});
-        EXPECT_EQ(log.lastLine, c.lastLine);
-        EXPECT_EQ(log.callSign, "K9TOR");  // no CR left in a tag's value
-        EXPECT_TRUE(log.hasClaimedScore);
-        EXPECT_EQ(log.claimedScore, 12);
-        ASSERT_EQ(log.qsos.size(), 2u);
-        EXPECT_EQ(log.qsos[1].number, "MA");  // nor in a QSO's last field
-        EXPECT_EQ(log.qsos[1].kilohertz, 7025);
-    }
+    for (const LineEndCase& c : cases)
+        for (const Reading& reading : kReadings) {
+            SCOPED_TRACE(std::string(c.name) + ", " + reading.name);
+            CabrilloLog log;
+            reading.read(c.text, log);
+            EXPECT_EQ(QsoLines(log), c.qsoLines);
+            EXPECT_EQ(Problems(log), std::vector<std::string>{});
+            EXPECT_EQ(log.lastLine, c.lastLine);
+            EXPECT_EQ(log.callSign, "K9TOR");  // no CR left in a tag's value
+            EXPECT_TRUE(log.hasClaimedScore);
+            EXPECT_EQ(log.claimedScore, 12);
+            ASSERT_EQ(log.qsos.size(), 2u);
+            EXPECT_EQ(log.qsos[1].number, "MA");  // nor in a QSO's last field
+            EXPECT_EQ(log.qsos[1].kilohertz, 7025);
+        }
 }
 
 TEST(CabrilloReader, ReadsTheFieldsOfAQsoLineUpperCased) {
@@ -255,6 +267,7 @@ TEST(CabrilloReader, ReadsKilohertzAndBandCodesAndSaysCabrilloWantsKilohertzForM
         {"7.025", 0, "frequency '7.025' looks like MHz: Cabrillo wants kHz (7.025 MHz is 7025)"},
         {"14.2", 0, "frequency '14.2' looks like MHz: Cabrillo wants kHz (14.2 MHz is 14200)"},
         {"1.8", 0, "frequency '1.8' looks like MHz: Cabrillo wants kHz (1.8 MHz is 1800)"},
+        {"07.025", 0, "frequency '07.025' looks like MHz: Cabrillo wants kHz (07.025 MHz is 7025)"},
         {"14025.5", 0, "bad frequency '14025.5' (kHz, or a band code such as 50 or 1.2G)"},
         {"14O25", 0, "bad frequency '14O25' (kHz, or a band code such as 50 or 1.2G)"},
         {"123456789", 0, "bad frequency '123456789' (kHz, or a band code such as 50 or 1.2G)"},
@@ -284,7 +297,9 @@ TEST(CabrilloReader, GivesEveryQsoLineOfTheWrongShapeItsOwnMessage) {
         {"QSO: 14025 XX 2026-12-16 1304 K9TOR PAT 77 W1XYZ BOB MA", "bad mode 'XX' (CW, PH, FM, RY or DG)"},
         {"QSO: 14025 CW 2026-13-16 1304 K9TOR PAT 77 W1XYZ BOB MA", "bad date '2026-13-16' (yyyy-mm-dd)"},
         {"QSO: 14025 CW 2027-02-29 1304 K9TOR PAT 77 W1XYZ BOB MA", "bad date '2027-02-29' (yyyy-mm-dd)"},
+        {"QSO: 14025 CW 2100-02-29 1304 K9TOR PAT 77 W1XYZ BOB MA", "bad date '2100-02-29' (yyyy-mm-dd)"},
         {"QSO: 14025 CW 2026-12-16 2460 K9TOR PAT 77 W1XYZ BOB MA", "bad time '2460' (hhmm)"},
+        {"QSO: 14025 CW 2026-12-16 2400 K9TOR PAT 77 W1XYZ BOB MA", "bad time '2400' (hhmm)"},
         {"QSO: 14025 CW 2026-12-16 1304 K9TOR PAT 77 W1XYZ BOB MA X", "bad transmitter id 'X' (a digit)"},
         {"QSO: 14025 CW 2026-12-16 1304 K9TOR PAT 77 W1ABCDEFGHIJKL BOB MA",
          "call sign 'W1ABCDEFGHIJKL' is longer than 13 characters"},
@@ -416,28 +431,6 @@ TEST(CabrilloReader, NeverLosesAQsoLineWithoutAWord) {
     EXPECT_EQ(accounted, (std::vector<int>{4, 5, 6, 7, 9, 11}));
     EXPECT_EQ(QsoLines(log), (std::vector<int>{4, 6, 11}));
     EXPECT_EQ(log.skippedXQsos, 1);
-}
-
-TEST(CabrilloReader, ReadsAFileAsItReadsTheSameBytes) {
-    const std::string path = ::testing::TempDir() + "cabrillo_reader_test.log";
-    const std::string text = kHeader + kQso + "\r" + QsoWithFrequency("7") + "\rEND-OF-LOG:\r";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-
-    CabrilloLog fromFile, fromText;
-    std::string error;
-    ASSERT_TRUE(ReadCabrillo(path, fromFile, error)) << error;
-    std::remove(path.c_str());
-    ParseCabrillo(text, fromText);
-    EXPECT_EQ(QsoLines(fromFile), QsoLines(fromText));
-    EXPECT_EQ(Problems(fromFile), Problems(fromText));
-    EXPECT_EQ(fromFile.endOfLogLine, 6);
-
-    CabrilloLog missing;
-    EXPECT_FALSE(ReadCabrillo(path, missing, error));
-    EXPECT_FALSE(error.empty());
 }
 
 TEST(CabrilloReader, ReadsABufferItIsGivenAsTheSameBytesAndKeepsThatBuffer) {

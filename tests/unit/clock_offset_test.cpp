@@ -109,6 +109,7 @@ const ShiftCase kShiftCases[] = {
     {"then the largest E, before the smaller shift", {{19, 3}, {20, 4}, {21, 3}, {40, 10}}, {40, 40, 10, 20}},
     {"then the smaller shift", {{-40, 10}, {25, 10}}, {25, 25, 10, 20}},
     {"then the negative one", {{25, 10}, {-25, 10}}, {-25, -25, 10, 20}},
+    {"at both ends of the window too", {{120, 10}, {-120, 10}}, {-120, -120, 10, 20}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClockShift, ::testing::ValuesIn(kShiftCases));

@@ -454,10 +454,14 @@ TEST(OneEditApart, ChangedAddedOrLeftOutOnceAndNothingElse) {
         {"K1ABC", "K1ACB", false},   {"AB", "BA", false},       {"K1ABC", "K2ABD", false}, {"K1ABC", "K1A", false},
         {"K1ABC", "K1ABCDE", false}, {"K1ABC", "1ABCD", false}, {"", "", false},           {"K1ABC", "K1ABCC", true},
     };
-    for (const EditCase& c : cases) {
+    // One character longer and another difference besides: two edits, whichever is skipped.
+    const EditCase longerAndChanged[] = {{"K1ABC", "K1XABD", false}, {"K1ABC", "K2ABCD", false}, {"AB", "CDE", false}};
+    const auto check = [](const EditCase& c) {
         EXPECT_EQ(OneEditApart(c.a, c.b), c.oneEdit) << "'" << c.a << "' and '" << c.b << "'";
         EXPECT_EQ(OneEditApart(c.b, c.a), c.oneEdit) << "'" << c.b << "' and '" << c.a << "'";
-    }
+    };
+    for (const EditCase& c : cases) check(c);
+    for (const EditCase& c : longerAndChanged) check(c);
 }
 
 TEST(Verdicts, LetterAndWhetherTheQsoCounts) {

@@ -78,7 +78,8 @@ TEST(OutputJournal, NameTakenMeanwhileIsNotOurs) {
 TEST(OutputJournal, TellsAnotherFileApart) {
     for (const std::string& text :
          {std::string("torvane input"), std::string("torvane output journal 2\n"), JournalHeader() + "rm|C:\\logs\n",
-          JournalHeader() + "file|\n", JournalHeader() + "file|a%4\n", JournalHeader() + "step|folder|a|b\n"}) {
+          JournalHeader() + "file|\n", JournalHeader() + "file|a%4\n", JournalHeader() + "step|folder|a|b\n",
+          JournalHeader() + "step|file|a\n", JournalHeader() + "step|remove|a|b\n"}) {
         SCOPED_TRACE(text);
         JournalRecord record;
         EXPECT_FALSE(ParseJournal(text, record));

@@ -141,7 +141,8 @@ TEST(RejectedList, AFileNameThatWouldNotBeOneFieldIsQuotedAndALogsValueIsCut) {
                     {"x.log\ny.log K2B superseded \xE2\x80\x94 forged", LogText("K2B", {}, "OTHER")},
                     {"J\xC3\xBCrgen caf\xE9.log", LogText("K3C", {}, "OTHER")},
                     {"long.log", LogText("K4D", {}, longContest)},
-                    {"call.log", LogText(longCall, {"QSO: 14025 CW 2026-12-16 1300 K1A ANN 11 K2B BOB 22"})}},
+                    {"call.log", LogText(longCall, {"QSO: 14025 CW 2026-12-16 1300 K1A ANN 11 K2B BOB 22"})},
+                    {"blank.log", LogText("K5 E", {"QSO: 14025 CW 2026-12-16 1300 K5E ANN 11 K2B BOB 22"})}},
                    contest);
     const std::string dash = " \xE2\x80\x94 ";
     const std::string list = RejectedList(contest);
@@ -153,9 +154,10 @@ TEST(RejectedList, AFileNameThatWouldNotBeOneFieldIsQuotedAndALogsValueIsCut) {
                  "... (line 3), this check takes DRAVIK-TORVANE logs\n",
              "call.log " + longCall.substr(0, 80) + "... bad-call" + dash + "its CALLSIGN '" + longCall.substr(0, 80) +
                  "...' is no call sign",
+             "blank.log - bad-call" + dash + "its CALLSIGN 'K5 E' is no call sign",
          })
         EXPECT_NE(list.find("\n" + line), std::string::npos) << line << "\nin\n" << list;
-    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 6) << list;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 7) << list;
 }
 
 }  // namespace

@@ -247,6 +247,30 @@ TEST_F(UbnReport, AScoreTheModuleHoldsHasNoNote) {
     EXPECT_EQ(report.find("Note:"), std::string::npos) << report;
 }
 
+// Lines of `contest`'s first report that `line` begins.
+std::vector<std::string> ReportLinesOf(const CheckedContest& contest, const std::string& line) {
+    std::vector<std::string> found;
+    for (const std::string& text : Lines(UbnReports(contest).Report(0)))
+        if (text.rfind(line, 0) == 0) found.push_back(text);
+    return found;
+}
+
+TEST(UbnReportAtTheEdges, TheOtherLogsFirstLineAndAQsoOnNoContestBand) {
+    CheckedContest contest;
+    CheckSubmitted({{"K1A.log", LogText("K1A", {Qso("7025", kDay, "1300", "K1A", "ANN 11", "K2B", "BOB 0357"),
+                                                Qso("10105", kDay, "1310", "K1A", "ANN 11", "K3C", "CAL 33"),
+                                                Qso("10110", kDay, "1320", "K1A", "ANN 11", "K3C", "CAL 33")})},
+                    {"K2B.log", LogText("K2B", {Qso("14025", kDay, "1301", "K2B", "BOB 0357", "K1A", "ANN 11")})}},
+                   contest);
+    // K2B's only line with us is its first.
+    EXPECT_EQ(
+        ReportLinesOf(contest, "  4 "),
+        std::vector<std::string>{"  4 N K2B \xE2\x80\x94 not in K2B's log on 40M; K2B logged you on 20M at 1301"});
+    // All frequencies on no contest band are one band for the dupe rule.
+    EXPECT_EQ(ReportLinesOf(contest, "  6 "),
+              std::vector<std::string>{"  6 D K3C \xE2\x80\x94 again on no contest band, first worked at line 5"});
+}
+
 TEST(UbnReportOfALogCutOff, ItIsCheckedInFullAndMarked) {
     CheckedContest contest;
     std::string cut = LogText("K1A", {Qso("14025", kDay, "1300", "K1A", "ANN 11", "K2B", "BOB 1")});

@@ -95,6 +95,7 @@ TEST(Utf16Text, MakesEachBrokenUtf8SequenceOneReplacementCharacter) {
         std::u16string utf16;
     } cases[] = {
         {"a continuation byte alone", "a\x80z", u"a" + r + u"z"},
+        {"a continuation byte after a whole character", "\xC3\xA9\x80z", u"\u00E9" + r + u"z"},
         {"bytes that start nothing", "\xC0\xC1\xF5\xFF", r + r + r + r},
         {"cut short at the end", "a\xE2\x82", u"a" + r},
         {"cut short before a letter", "\xF0\x9F\x98z", r + u"z"},

@@ -6,8 +6,6 @@
 #include "tools/host_side/utf16_text.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -346,35 +344,4 @@ void ParseCabrillo(std::string_view text, CabrilloLog& log) {
 void ParseCabrillo(std::vector<char>&& text, CabrilloLog& log) {
     log.text = std::move(text);
     ReadLines(log);
-}
-
-bool ReadCabrillo(const std::string& path, CabrilloLog& log, std::string& error) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        error = std::strerror(errno);
-        return false;
-    }
-    // The whole file in one buffer of its size and a byte more, which the read must leave unused
-    // (grown should the file grow meanwhile): check-logs holds thousands of logs at once.
-    std::vector<char>& text = log.text;
-    text.clear();
-    std::size_t size = 0;
-    const long expected = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1L;
-    std::rewind(file);
-    text.resize(expected >= 0 ? static_cast<std::size_t>(expected) + 1 : 64 * 1024);
-    for (;;) {
-        if (size == text.size()) text.resize(size * 2);
-        const std::size_t got = std::fread(text.data() + size, 1, text.size() - size, file);
-        size += got;
-        if (size < text.size()) break;
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        error = "read error";
-        return false;
-    }
-    text.resize(size);
-    ReadLines(log);
-    return true;
 }

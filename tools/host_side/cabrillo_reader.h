@@ -68,14 +68,12 @@ struct CabrilloLog {
     int skippedXQsos = 0;                   // X-QSO lines, ignored as log checkers do
 };
 
-// False when the file cannot be read; `error` then says why.
-bool ReadCabrillo(const std::string& path, CabrilloLog& log, std::string& error);
-
 // The CONTEST tag a log of the contest with this display name carries: "Dravik Torvane" is written
 // DRAVIK-TORVANE.
 std::string CabrilloContestName(const char* displayName);
 
-// Reads a log from `text` (the bytes of a file), as ReadCabrillo does from a file.
+// Reads a log from `text` (the bytes of a file, copied into the log's buffer).
 void ParseCabrillo(std::string_view text, CabrilloLog& log);
-// The same, keeping `text` itself as the log's buffer: for bytes a program has read on its own.
+// The same, keeping `text` itself as the log's buffer: for bytes a program has read on its own
+// (ReadLogFile, log_file.h).
 void ParseCabrillo(std::vector<char>&& text, CabrilloLog& log);
