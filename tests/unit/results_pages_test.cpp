@@ -1,5 +1,5 @@
 // check-logs' results pages as it fills them from the check: the frame's kinds and what wrote it,
-// and a log's entry with each line the check removed or flagged, in the order of the log.
+// and a log's entry with its counts of each kind of line removed or flagged.
 #include "tools/check-logs/results_pages.h"
 
 #include "resources/version.h"
@@ -30,23 +30,22 @@ TEST(ResultsPages, TheFrameHasEveryListedKindAndSaysWhatWroteIt) {
     EXPECT_EQ(page.generator.rfind("Written by check-logs " TORVANE_VERSION ": ", 0), 0u) << page.generator;
 }
 
-TEST(ResultsPages, AnEntryListsEachLineRemovedOrFlaggedInTheLogsOrder) {
+TEST(ResultsPages, AnEntryCountsEachKindOfLineRemovedOrFlagged) {
     CheckedContest contest;
     CheckSubmitted({{"K1A.log", LogText("K1A", {Qso("14025", "1300", "K1A", "ANN 11", "K2B", "BOB 22"),
                                                 Qso("14030", "1310", "K1A", "ANN 11", "K2B", "BOB 22"),
                                                 Qso("7025", "1320", "K1A", "ANN 11", "K2B", "BOB 22")})},
                     {"K2B.log", LogText("K2B", {Qso("14025", "1301", "K2B", "BOB 22", "K1A", "ANN 11")})}},
                    contest);
-    const html::ResultEntry entry = ResultEntryOf(contest, UbnReports(contest), 0);
+    const html::ResultEntry entry = ResultEntryOf(contest, 0);
     EXPECT_EQ(entry.log.call, "K1A");
     EXPECT_EQ(entry.log.qsos, 3);
-    ASSERT_EQ(entry.ubn.size(), 2u);
-    EXPECT_EQ(entry.ubn[0].kind, UbnKindOf(Verdict::kDupe));
-    EXPECT_EQ(entry.ubn[0].line, 5);
-    EXPECT_EQ(entry.ubn[0].qso, "K2B BOB 22");
-    EXPECT_EQ(entry.ubn[0].detail, "again on 20M, first worked at line 4");
-    EXPECT_EQ(entry.ubn[1].kind, UbnKindOf(Verdict::kNotInLog));
-    EXPECT_EQ(entry.ubn[1].line, 6);
+    std::vector<long> expected(UbnKinds().size(), 0);
+    expected[UbnKindOf(Verdict::kDupe)] = 1;
+    expected[UbnKindOf(Verdict::kNotInLog)] = 1;
+    EXPECT_EQ(entry.log.kindCounts, expected);
+    EXPECT_EQ(entry.log.checkedQsos, 1);
+    EXPECT_EQ(entry.pageHref, "ubn/K1A.html");
 }
 
 }  // namespace

@@ -263,12 +263,13 @@ TEST(UbnReportAtTheEdges, TheOtherLogsFirstLineAndAQsoOnNoContestBand) {
                     {"K2B.log", LogText("K2B", {Qso("14025", kDay, "1301", "K2B", "BOB 0357", "K1A", "ANN 11")})}},
                    contest);
     // K2B's only line with us is its first.
-    EXPECT_EQ(
-        ReportLinesOf(contest, "  4 "),
-        std::vector<std::string>{"  4 N K2B \xE2\x80\x94 not in K2B's log on 40M; K2B logged you on 20M at 1301"});
+    EXPECT_EQ(ReportLinesOf(contest, "  4 "),
+              std::vector<std::string>{
+                  "  4 N 40M 2026-12-16 1300 K2B \xE2\x80\x94 not in K2B's log on 40M; K2B logged you on 20M at 1301"});
     // All frequencies on no contest band are one band for the dupe rule.
     EXPECT_EQ(ReportLinesOf(contest, "  6 "),
-              std::vector<std::string>{"  6 D K3C \xE2\x80\x94 again on no contest band, first worked at line 5"});
+              std::vector<std::string>{
+                  "  6 D 10110 2026-12-16 1320 K3C \xE2\x80\x94 again on no contest band, first worked at line 5"});
 }
 
 TEST(UbnReportOfALogCutOff, ItIsCheckedInFullAndMarked) {
