@@ -220,7 +220,8 @@ def frequency_on(rng, band, mode):
 
 class Station:
     __slots__ = ("index", "call", "name", "number", "file_kind", "clock", "style", "claims", "entries",
-                 "category", "category_lines", "version_two", "contest_text", "resend", "cut_off", "quiet")
+                 "category", "category_lines", "entry_band", "version_two", "contest_text", "resend", "cut_off",
+                 "quiet")
 
     def __init__(self, index, call, name, number):
         self.index, self.call, self.name, self.number = index, call, name, number
@@ -229,18 +230,12 @@ class Station:
         self.style = "plain"      # plain, lower, crlf, bom, merged
         self.claims = True
         self.entries = []         # (minute, sequence, kind, frequency, mode, call, name, number, sent, tag)
-        self.category = ("SINGLE-OP", "ALL", "HIGH")  # as the sponsor reads the tags written
-        self.category_lines = []
+        set_category(self, "SINGLE-OP", "ALL", "HIGH")
         self.version_two = False
         self.contest_text = CONTEST
         self.resend = ""          # "later" (an older file too), "same-time" (two files), "other-contest" (one more)
         self.cut_off = False      # the file ends early, without END-OF-LOG
         self.quiet = False        # works only its hand-built QSOs
-
-    @property
-    def entry_band(self):
-        """A single-band entry's band index; None for ALL."""
-        return BAND_INDEX.get(self.category[1])
 
     @property
     def reliable(self):
@@ -250,8 +245,9 @@ class Station:
 
 
 def set_category(station, operator, band, power, lines=None):
-    """The category as read, and the tags that say it (given when they are not the plain three)."""
+    """The category as the sponsor reads it, and the tags that say it (given when they are not the plain three)."""
     station.category = (operator, band, power)
+    station.entry_band = BAND_INDEX.get(band)  # a single-band entry's band index; None for ALL
     station.category_lines = lines if lines is not None else [
         "CATEGORY-OPERATOR: " + operator, "CATEGORY-BAND: " + band, "CATEGORY-POWER: " + power]
 
@@ -670,6 +666,7 @@ def build(rng, station_count):
     roles = take_roles(contest)
     assign_categories(contest, roles)
     assign_files(contest, roles)
+    assert all(station.reliable for station in roles.scenario), "the hand-built cases' partners"
     pair_cases(contest, roles)
     place_cases(contest, roles)
     clock_cases(contest, roles)
@@ -778,8 +775,16 @@ def log_files(contest):
 # The check, from the rules alone, over the text of the files.
 
 class Qso:
-    __slots__ = ("line", "band", "minute", "call", "sent_name", "sent_number", "name", "number", "frequency",
-                 "date", "time")
+    __slots__ = ("line", "band", "minute", "call", "sent_name", "sent_number", "name", "number", "frequency")
+
+    def band_text(self):
+        """The band as the report names it: its name, or on no contest band the frequency as logged."""
+        return BANDS[self.band][0] if self.band != OFF else self.frequency
+
+    def date_and_time(self):
+        """As logged: the generator writes one form only, so the minute gives the text back."""
+        day, minute = divmod(self.minute, 24 * 60)
+        return datetime.date.fromordinal(day).isoformat(), "%02d%02d" % divmod(minute, 60)
 
 
 class Log:
@@ -832,7 +837,7 @@ def read_qso(fields, line):
     qso.line, qso.band, qso.minute, qso.call = line, band_of(frequency), minute_of(date, hhmm), sys.intern(call)
     qso.sent_name, qso.sent_number = sys.intern(sent_name), sys.intern(sent_number)
     qso.name, qso.number = sys.intern(name), sys.intern(number)
-    qso.frequency, qso.date, qso.time = sys.intern(frequency), sys.intern(date), sys.intern(hhmm)
+    qso.frequency = frequency if qso.band == OFF else None
     return qso
 
 
@@ -967,18 +972,25 @@ class CrossCheck:
     def clock_offset(self, log):
         """The minutes to add to the log's times, from the differences to the worked logs' lines with
         it; 0 when they do not show one surely. Our own call has no other log to compare with."""
-        shapes = collections.Counter()  # the differences of a line, sorted and distinct -> the lines with them
+        # A line's differences (sorted, distinct) -> the lines with them; most lines have one, kept as an int.
+        shapes = collections.Counter()
         for qso in log.qsos:
-            if qso.call == log.call:
-                continue
             theirs = self.lines_with.get((qso.call, log.call, qso.band))
-            if theirs:
-                differences = {line.minute - qso.minute for line in theirs}
-                differences = tuple(sorted(d for d in differences if abs(d) <= CLOCK_WINDOW))
-                if differences:
-                    shapes[differences] += 1
+            if theirs is None or qso.call == log.call:
+                continue
+            if len(theirs) == 1:
+                d = theirs[0].minute - qso.minute
+                if -CLOCK_WINDOW <= d <= CLOCK_WINDOW:
+                    shapes[d] += 1
+                continue
+            differences = tuple(sorted({line.minute - qso.minute for line in theirs
+                                        if abs(line.minute - qso.minute) <= CLOCK_WINDOW}))
+            if differences:
+                shapes[differences] += 1
         support, exact = collections.Counter(), collections.Counter()
         for differences, lines in shapes.items():
+            if isinstance(differences, int):
+                differences = (differences,)
             covered = set()
             for d in differences:
                 covered.update(range(max(d - CLOCK_TOLERANCE, -CLOCK_WINDOW), min(d + CLOCK_TOLERANCE, CLOCK_WINDOW) + 1))
@@ -1060,8 +1072,8 @@ def write_results(out, accepted, kinds, offsets):
         rows.append(dict(zip(RESULT_COLUMNS.split(","), map(str, row))))
     out.mkdir(parents=True, exist_ok=True)
     (out / "results.csv").write_text(RESULT_COLUMNS + "\n" + "".join(",".join(row.values()) + "\n" for row in rows))
-    ubn = [(log.call, qso.line, kind, BANDS[qso.band][0] if qso.band != OFF else qso.frequency, qso.date, qso.time,
-            qso.call) for log in accepted for qso, kind in zip(log.qsos, kinds[log.call]) if kind]
+    ubn = [(log.call, qso.line, kind, qso.band_text(), *qso.date_and_time(), qso.call)
+           for log in accepted for qso, kind in zip(log.qsos, kinds[log.call]) if kind]
     ubn.sort(key=lambda row: (row[0].encode(), row[1]))
     (out / "ubn.csv").write_text(UBN_COLUMNS + "\n" + "".join("%s,%d,%s,%s,%s,%s,%s\n" % row for row in ubn))
     return rows, ubn
