@@ -325,8 +325,10 @@ class Contest:
             elif fault < 0.06:
                 received = miscopied(rng, received)
             elif fault < 0.07:
-                other_band = (band + 1 + rng.randrange(OFF - 1)) % OFF if band != OFF else rng.randrange(OFF)
-                own_frequency = frequency_on(rng, other_band, mode)
+                # Logged on a band the pair has not worked, so that no hand-built case meets it.
+                other_band = self.free_band(logger.index, other.index, rng.randrange(OFF))
+                if other_band is not None:
+                    own_frequency = frequency_on(rng, other_band, mode)
             elif fault < 0.076:
                 logged_minute = sides[1 - side][2] + WINDOW + rng.randrange(2)  # 10 or 11 minutes late
             elif fault < 0.081:
@@ -429,9 +431,11 @@ def assign_categories(contest, roles):
         if (operator, band, power) == RESERVED_CATEGORY:
             power = "LOW"
         set_category(station, operator, band, power)
-    for station in ordinary[-max(0, len(contest.stations) // 400):] if len(contest.stations) >= 400 else ():
+    check_logs = len(contest.stations) // 400
+    for station in ordinary[len(ordinary) - check_logs:]:
         set_category(station, CHECK_LOG, "ALL", station.category[2])
-    # Band ALL for the stations whose hand-built lines lie on several bands, whatever the tags hold.
+    # The scenario stations' hand-built lines lie on several bands: ALL, however the tags say it, with
+    # the defaults taken for a value unknown, a tag missing, a value empty, and values in any case.
     s = roles.scenario
     set_category(s[0], "SINGLE-OP", "ALL", "HIGH", ["CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: ALL",
                                                     "CATEGORY-POWER: QRO"])
@@ -567,8 +571,9 @@ def place_cases(contest, roles):
 
 def clock_cases(contest, roles):
     """What correcting the clocks changes, for a station behind and one ahead, with partners on time:
-    a busted call seen only on corrected times, the nearest of two candidates on corrected times,
-    and the window's 10 and 11 minutes on corrected times."""
+    a busted call seen only on corrected times, the nearest of two candidates, and the window. The
+    offset found may lie up to the tolerance from the one put in, so every case keeps a margin wider
+    than that."""
     rng = contest.rng
     for station, partners in zip(roles.clocked[:2], (roles.scenario[:3], roles.scenario[3:6])):
         sign = 1 if station.clock > 0 else -1
@@ -589,16 +594,17 @@ def clock_cases(contest, roles):
             ("U", "B"), call=bust)
         qso(bust_partner, station, 1300, band, "the busted side's partner: not in log", ("N", "N"))
 
+        # The partner's miscopied line lies 7 minutes from the station's logged time, its right one 3
+        # minutes from the true time.
         band = BAND_INDEX["20M"]
         contest.claim_pair(station, near_partner, band)
-        qso(station, near_partner, 1320, band, "two candidates: not in log, corrected the nearer one's exchange",
-            ("N", ""))
-        first, second = sorted([(1320 - 4 * sign, typo(near_partner)), (1320 + 3 * sign, None)])
-        qso(near_partner, station, first[0], band, "partner's first line: not in log, corrected kept", ("N", ""),
-            sent=first[1])
-        qso(near_partner, station, second[0], band, "partner's second line: dupe", ("D", "D"), sent=second[1])
+        qso(station, near_partner, 1320, band, "nearest on logged times miscopied, on corrected times right",
+            ("X", ""))
+        lines = sorted([(1320 - station.clock + 7 * sign, typo(near_partner)), (1320 + 3 * sign, None)])
+        qso(near_partner, station, lines[0][0], band, sent=lines[0][1])
+        qso(near_partner, station, lines[1][0], band, "partner's later line: dupe", ("D", "D"), sent=lines[1][1])
 
-        for band, apart, corrected in ((BAND_INDEX["80M"], WINDOW, ""), (BAND_INDEX["10M"], WINDOW + 1, "N")):
+        for band, apart, corrected in ((BAND_INDEX["80M"], 7, ""), (BAND_INDEX["10M"], 14, "N")):
             contest.claim_pair(station, window_partner, band)
             what = "%d minutes apart when corrected" % apart
             qso(station, window_partner, 1340, band, what, ("N", corrected))
@@ -1119,12 +1125,16 @@ def self_check(contest, roles, tagged, rejected, results, corrected):
     for row in rows:
         station = station_of[row["call"]]
         assert row["category"] == " ".join(station.category), "%s: %s" % (row["call"], row["category"])
-        # The tolerance lets the shift taken lie up to 2 minutes from the true one; with every time of
-        # a log moved alike and the partners' 0 to 2 minutes' jitter on both sides, the true one has
-        # the most support, so it is found exactly.
-        expected = station.clock if abs(station.clock) > CLOCK_THRESHOLD else 0
-        assert row["clock_offset"] == str(expected), "%s: clock %d found as %s" % (
-            row["call"], station.clock, row["clock_offset"])
+        # The offset taken is the shift the most lines support within the tolerance: each partner's
+        # 0 to 2 minutes of logging, and the lines with logs whose own clocks are off (the 5 minutes'
+        # too), can move it that far from the one put in, never farther here; a clock 5 minutes off
+        # is too little to be taken.
+        found = int(row["clock_offset"])
+        if abs(station.clock) > CLOCK_THRESHOLD:
+            assert abs(found - station.clock) <= CLOCK_TOLERANCE, "%s: clock %d found as %d" % (
+                row["call"], station.clock, found)
+        else:
+            assert found == 0, "%s: clock %d found as %d" % (row["call"], station.clock, found)
         assert row["complete"] == ("no" if station.cut_off else "yes"), row["call"]
     assert {row["call"] for row in rows} == {row["call"] for row in corrected_rows}
 
