@@ -1100,8 +1100,15 @@ def write_clocks(out, contest, accepted, offsets):
 
 def self_check(contest, roles, tagged, rejected, results, corrected):
     """Each hand-built case gets the verdict, place or reading it was built for, and every kind shows."""
-    rows, ubn = results
-    corrected_rows, corrected_ubn = corrected
+    check_verdicts(contest, tagged, results[1], corrected[1])
+    rows = {row["call"]: row for row in results[0]}
+    assert rows.keys() == {row["call"] for row in corrected[0]}
+    check_places(roles, rows)
+    check_readings(contest, rows)
+    check_files(contest, roles, rows, {name: reason for name, _, reason in rejected})
+
+
+def check_verdicts(contest, tagged, ubn, corrected_ubn):
     kind_of = {(call, line): kind for call, line, kind, *_ in ubn}
     corrected_kind_of = {(call, line): kind for call, line, kind, *_ in corrected_ubn}
     for tag, (_, kind, corrected_kind) in contest.tags.items():
@@ -1113,42 +1120,46 @@ def self_check(contest, roles, tagged, rejected, results, corrected):
         seen = {row[2] for row in found}
         assert seen == set(KINDS), "missing kinds: %s" % (set(KINDS) - seen)
 
-    row_of = {row["call"]: row for row in rows}
-    first, tied_a, tied_b, last, check_log = (row_of[station.call] for station in roles.quiet)
+
+def check_places(roles, rows):
+    first, tied_a, tied_b, last, check_log = (rows[station.call] for station in roles.quiet)
     places = [row["category_place"] for row in (first, tied_a, tied_b, last)]
     assert places == ["1", "2", "2", "4"], "the reserved category's places: %s" % places
     assert tied_a["place"] == tied_b["place"] and int(last["place"]) >= int(tied_a["place"]) + 2, \
         "overall places %s, %s, %s" % (tied_a["place"], tied_b["place"], last["place"])
-    assert check_log["place"] == check_log["category_place"] == "" and check_log["checked_score"] == tied_a["checked_score"]
+    assert check_log["place"] == check_log["category_place"] == "", "a check log placed"
+    assert check_log["checked_score"] == tied_a["checked_score"]
 
-    station_of = {station.call: station for station in contest.stations}
-    for row in rows:
-        station = station_of[row["call"]]
+
+def check_readings(contest, rows):
+    """Each log's category, clock offset and END-OF-LOG as the generator wrote them."""
+    for station in contest.stations:
+        row = rows.get(station.call)
+        if row is None:
+            continue
         assert row["category"] == " ".join(station.category), "%s: %s" % (row["call"], row["category"])
-        # The offset taken is the shift the most lines support within the tolerance: each partner's
-        # 0 to 2 minutes of logging, and the lines with logs whose own clocks are off (the 5 minutes'
-        # too), can move it that far from the one put in, never farther here; a clock 5 minutes off
-        # is too little to be taken.
+        # The offset taken is the shift most lines support within the tolerance, so a partner's 0 to 2
+        # minutes of logging and the lines with logs whose own clocks are off (the one 5 minutes off
+        # among them) can move it up to 2 minutes from the one put in. 5 minutes is too little to take.
         found = int(row["clock_offset"])
         if abs(station.clock) > CLOCK_THRESHOLD:
             assert abs(found - station.clock) <= CLOCK_TOLERANCE, "%s: clock %d found as %d" % (
-                row["call"], station.clock, found)
+                station.call, station.clock, found)
         else:
-            assert found == 0, "%s: clock %d found as %d" % (row["call"], station.clock, found)
-        assert row["complete"] == ("no" if station.cut_off else "yes"), row["call"]
-    assert {row["call"] for row in rows} == {row["call"] for row in corrected_rows}
+            assert found == 0, "%s: clock %d found as %d" % (station.call, station.clock, found)
+        assert row["complete"] == ("no" if station.cut_off else "yes"), station.call
 
-    rejected = {name: reason for name, _, reason in rejected}
-    files = {station.call: row["file"] for station, row in ((station_of[row["call"]], row) for row in rows)}
+
+def check_files(contest, roles, rows, rejected):
+    """The file checked of a station that sent two, the contest's name in its spellings and near miss."""
     for station in roles.regular:
         name = station.call.replace("/", "-")
-        if station.resend == "later":
-            assert files[station.call] == name + ".log" and rejected[name + "_first.log"] == "superseded"
-        elif station.resend == "same-time":
-            assert files[station.call] == name + "_a.log" and rejected[name + "_B.log"] == "superseded"
-        elif station.resend == "other-contest":
-            assert files[station.call] == name + ".log" and rejected[name + "_sprint.log"] == "other-contest"
-        assert station.call in files, "%s, CONTEST: %r, not checked" % (station.call, station.contest_text)
+        checked, other, reason = {"later": (".log", "_first.log", "superseded"),
+                                  "same-time": ("_a.log", "_B.log", "superseded"),
+                                  "other-contest": (".log", "_sprint.log", "other-contest")}.get(
+                                      station.resend, (".log", None, None))
+        assert rows[station.call]["file"] == name + checked, "%s, CONTEST: %r" % (station.call, station.contest_text)
+        assert other is None or rejected[name + other] == reason, name + other
     for station in contest.stations:
         if station.file_kind in ("no-qso", "other-contest", "near-miss"):
             reason = "no-qso" if station.file_kind == "no-qso" else "other-contest"
