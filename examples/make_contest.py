@@ -762,15 +762,14 @@ def log_files(contest):
         end = [] if station.cut_off else ["END-OF-LOG:"]
         name = station.call.replace("/", "-")
         modified = MODIFIED + 60 * station.index
-        checked = name + ("_a" if station.resend == "same-time" else "") + ".log"
-        files[checked] = (file_bytes(station, header + body + end), modified)
+        files[name + ".log"] = (file_bytes(station, header + body + end), modified)
         # The other file of a station that sent two: the log before its last lines, claiming otherwise.
         earlier = file_bytes(station, header_lines(station, contest_text, (claim or 0) + 1)
                              + body[:-CUT_LINES] + end)
         if station.resend == "later":
             files[name + "_first.log"] = (earlier, modified - 24 * 3600)  # last in byte order, but older
         elif station.resend == "same-time":
-            files[name + "_B.log"] = (earlier, modified)  # first in byte order ('B' < 'a')
+            files[name + ".TXT"] = (earlier, modified)  # first in byte order ('T' < 'l'), last in any case
         elif station.resend == "other-contest":
             files[name + "_sprint.log"] = (file_bytes(station, header_lines(station, OTHER_CONTEST, claim)
                                                        + body + end), modified + 3600)
@@ -1154,11 +1153,9 @@ def check_files(contest, roles, rows, rejected):
     """The file checked of a station that sent two, the contest's name in its spellings and near miss."""
     for station in roles.regular:
         name = station.call.replace("/", "-")
-        checked, other, reason = {"later": (".log", "_first.log", "superseded"),
-                                  "same-time": ("_a.log", "_B.log", "superseded"),
-                                  "other-contest": (".log", "_sprint.log", "other-contest")}.get(
-                                      station.resend, (".log", None, None))
-        assert rows[station.call]["file"] == name + checked, "%s, CONTEST: %r" % (station.call, station.contest_text)
+        other, reason = {"later": ("_first.log", "superseded"), "same-time": (".TXT", "superseded"),
+                         "other-contest": ("_sprint.log", "other-contest")}.get(station.resend, (None, None))
+        assert rows[station.call]["file"] == name + ".log", "%s, CONTEST: %r" % (station.call, station.contest_text)
         assert other is None or rejected[name + other] == reason, name + other
     for station in contest.stations:
         if station.file_kind in ("no-qso", "other-contest", "near-miss"):
@@ -1180,7 +1177,7 @@ def main():
     files, tagged = log_files(contest)
     logs_dir = args.out / "logs"
     logs_dir.mkdir(parents=True, exist_ok=True)
-    for old in logs_dir.glob("*.log"):
+    for old in [*logs_dir.glob("*.log"), *logs_dir.glob("*.TXT")]:
         old.unlink()
     for name, (data, modified) in files.items():
         path = logs_dir / name
