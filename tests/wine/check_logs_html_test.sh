@@ -40,7 +40,7 @@ json.dump({
     },
     "charts": {
         "QSOs removed or flagged, by kind, over all logs": {
-            "QSOs": {"sum": sum(total(k) for k in ("dupes", "nil", "busted_call", "busted_exchange", "unique"))},
+            "QSOs": {"sum": sum(total(k) for k in ("dupes", "nil", "busted_call", "busted_exchange", "unique", "other_band"))},
         },
     },
 }, open(out, "w"), indent=1)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # check-logs end to end under Wine, through the registered torvane.dll: whole contests written by
 # examples/make_contest.py (two seeds) checked row by row against the results it worked out from
-# the checking rules alone (results.csv's first twelve columns exactly, every report's lines against
-# ubn.csv, rejected.txt); a small contest made here with one QSO of every kind, whose reports must
-# read as written below; the sponsor's categories, other band, places and clocks, with and without
+# the checking rules alone (results.csv exactly, every report's removed or flagged lines against
+# ubn.csv, rejected.txt, each log's clock offset against the one found there), and once more with the
+# clocks corrected; a small contest made here with one QSO of every kind, whose reports must read as
+# written below; the sponsor's categories, other band, places and clocks, with and without
 # --correct-clocks;
 # the logs left out and why; a second check into the same folder, one with --no-html and one that
 # cannot write a file; the wrong command lines and the unregistered module.
@@ -22,23 +23,27 @@ report_file() {
 }
 
 # compare_with_expected OUTDIR EXPECTED [no-pages]: what check-logs wrote against what make_contest.py
-# worked out; a page beside each report unless no-pages.
+# worked out in EXPECTED (its results.csv and ubn.csv; rejected.txt there or in the contest's
+# expected/, which the clocks change nothing of); a page beside each report unless no-pages.
 compare_with_expected() {
     local dir=$1 expected=$2 pages_wanted=${3:-}
-    # results.csv, byte for byte in the twelve columns the generator works out; the rows that differ
-    # are shown.
-    if ! cmp -s <(cut -d, -f1-12 "$dir/results.csv") <(cut -d, -f1-12 "$expected/results.csv"); then
+    local rejected=$expected/rejected.txt
+    [ -f "$rejected" ] || rejected=$(dirname "$expected")/expected/rejected.txt
+    # results.csv, byte for byte; the rows that differ are shown.
+    if ! cmp -s "$dir/results.csv" "$expected/results.csv"; then
         fail "$dir/results.csv differs from $expected/results.csv (< check-logs, > expected):"
-        diff <(cut -d, -f1-12 "$dir/results.csv") <(cut -d, -f1-12 "$expected/results.csv") | grep '^[<>]' | head -20 >&2
+        diff "$dir/results.csv" "$expected/results.csv" | grep '^[<>]' | head -20 >&2
     fi
-    # A report for every log checked and for no other; each line the report lists with its kind,
-    # against ubn.csv; each report's checked score, against results.csv.
+    # A report for every log checked and for no other; each line it lists as removed or flagged
+    # (LINE LETTER BAND DATE TIME CALL ...), read up to the next heading, against ubn.csv; each
+    # report's checked score, against results.csv.
     local calls call file score
     calls=$(tail -n +2 "$expected/results.csv" | cut -d, -f1)
     for call in $calls; do
         file=$(report_file "$dir" "$call")
         [ -f "$file" ] || { fail "no report $file"; continue; }
-        sed -nE "s/^ +([0-9]+) ([DNBXUO]) [^ ]+ [^ ]+ [^ ]+ ([^ ]+) .*/$(printf '%s' "$call" | sed 's|/|\\/|g'),\\1,\\2,\\3/p" "$file"
+        awk -v call="$call" '/^QSOs removed or flagged/ { listed = 1; next } listed && /^[^ ]/ { listed = 0 }
+            listed && $1 ~ /^[0-9]+$/ && $2 ~ /^[DNBXUO]$/ { print call "," $1 "," $2 "," $3 "," $4 "," $5 "," $6 }' "$file"
         score=$(sed -n 's/^  Checked score: *//p' "$file")
         [ "$score" = "$(grep "^$call," "$expected/results.csv" | cut -d, -f12)" ] ||
             fail "$file: checked score [$score], results.csv says $(grep "^$call," "$expected/results.csv")"
@@ -56,11 +61,42 @@ compare_with_expected() {
     [ "$pages" = "$([ "$pages_wanted" = no-pages ] && echo 0 || echo "$reports")" ] ||
         fail "$dir/ubn holds $pages pages for $reports reports${pages_wanted:+ ($pages_wanted)}"
     [ "$((pages + reports))" = "$(find "$dir/ubn" -type f | wc -l)" ] || fail "$dir/ubn holds other files: $(ls "$dir/ubn")"
-    # rejected.txt: file, call and reason code of each log left out, in file order.
-    if ! diff <(grep -v '^#' "$dir/rejected.txt" | cut -d' ' -f1-3) <(grep -v '^#' "$expected/rejected.txt") >"$dir.rejected.diff"; then
-        fail "$dir/rejected.txt differs from $expected/rejected.txt (< check-logs, > expected):"
+    # rejected.txt: file, call and reason code of each log left out, in file order; a superseded one
+    # names the file checked in its place (results.csv's file column).
+    if ! diff <(grep -v '^#' "$dir/rejected.txt" | cut -d' ' -f1-3) <(grep -v '^#' "$rejected") >"$dir.rejected.diff"; then
+        fail "$dir/rejected.txt differs from $rejected (< check-logs, > expected):"
         cat "$dir.rejected.diff" >&2
     fi
+    local name reason checked
+    while read -r name call reason; do
+        [ "$reason" = superseded ] || continue
+        checked=$(csv_column "$expected/results.csv" file | grep "^$call," | cut -d, -f2)
+        grep -F "$name $call superseded" "$dir/rejected.txt" | grep -qF "$checked" ||
+            fail "$dir/rejected.txt does not say that $checked was checked in place of $name"
+    done < <(grep -v '^#' "$rejected")
+}
+
+# csv_column CSV NAME: "call,VALUE" for each row, VALUE from the column headed NAME.
+csv_column() {
+    awk -F, -v name="$2" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) column = i; next }
+        { print $1 "," (column ? $column : "(no column " name ")") }' "$1"
+}
+
+# compare_clocks OUTDIR CLOCKS: each log's clock offset in results.csv against the offset_found
+# make_contest.py worked out (CLOCKS is its clocks.csv), and said in words in the report when not 0.
+compare_clocks() {
+    local dir=$1 clocks=$2
+    if ! diff <(csv_column "$dir/results.csv" clock_offset | LC_ALL=C sort) \
+        <(csv_column "$clocks" offset_found | LC_ALL=C sort) >"$dir.clocks.diff"; then
+        fail "$dir/results.csv's clock_offset differs from $clocks's offset_found (< check-logs, > expected):"
+        head -20 "$dir.clocks.diff" >&2
+    fi
+    local call offset words
+    while IFS=, read -r call offset; do
+        [ "$offset" = 0 ] && continue
+        words="your log's times are about ${offset#-} minutes $([ "$offset" -gt 0 ] && echo behind || echo ahead of) the other logs'"
+        grep -qF "$words" "$(report_file "$dir" "$call")" || fail "$(report_file "$dir" "$call") does not say: $words"
+    done < <(csv_column "$clocks" offset_found)
 }
 
 # --- Not registered: a clear message and exit code 3, then registration through regsvr32.
@@ -81,7 +117,16 @@ for seed in 20261216 7; do
     expect_rc "contest of seed $seed" 0 "$rc"
     [ -s "seed$seed.err" ] && fail "seed $seed gave messages: $(cat "seed$seed.err")"
     compare_with_expected "seed$seed/out" "seed$seed/expected"
+    compare_clocks "seed$seed/out" "seed$seed/expected/clocks.csv"
 done
+
+# --- With the clocks corrected: the verdicts and scores worked out on corrected times; the offsets
+# shown are the same.
+check corrected seed20261216/logs --out seed20261216/corrected --correct-clocks
+expect_rc "--correct-clocks" 0 "$rc"
+[ -s corrected.err ] && fail "--correct-clocks gave messages: $(cat corrected.err)"
+compare_with_expected seed20261216/corrected seed20261216/expected-corrected
+compare_clocks seed20261216/corrected seed20261216/expected/clocks.csv
 
 # --- A second check into the same folder: the reports of the first are gone, not mixed in.
 check again seed7/logs --out seed20261216/out
