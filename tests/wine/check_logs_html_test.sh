@@ -19,8 +19,7 @@ if [ "$rc" != 0 ] || [ ! -f out/results.html ]; then
     cat check.out check.err >&2
     exit 1
 fi
-# The twelve columns the generator works out.
-if ! diff <(cut -d, -f1-12 contest/expected/results.csv) <(cut -d, -f1-12 out/results.csv) >results.diff; then
+if ! diff contest/expected/results.csv out/results.csv >results.diff; then
     echo "FAIL: results.csv differs from the generator's (< expected, > check-logs):" >&2
     head -20 results.diff >&2
     exit 1

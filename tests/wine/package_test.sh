@@ -66,8 +66,7 @@ done
 /usr/bin/python3 "$root/examples/make_contest.py" --out contest --stations 24 >/dev/null || fail "make_contest.py"
 wine "../$top/programs/check-logs.exe" contest/logs --out results >check.out 2>check.err
 expect_rc "programs/check-logs.exe on a small contest" 0 $?
-cmp -s <(cut -d, -f1-12 results/results.csv) <(cut -d, -f1-12 contest/expected/results.csv) ||
-    fail "results.csv differs from the generator's in its twelve columns"
+cmp -s results/results.csv contest/expected/results.csv || fail "results.csv differs from the generator's"
 cd ..
 
 # Ours: the contest class, or the contest's entry in Karvel's list (ours() above).
