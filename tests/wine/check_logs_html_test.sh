@@ -25,6 +25,25 @@ if ! diff contest/expected/results.csv out/results.csv >results.diff; then
     exit 1
 fi
 
+# Each call's places on results.html, as the generator worked them out: its category place in its
+# category's table and its overall place in the overall one; a check log's rows have no place.
+/usr/bin/python3 - contest/expected/results.csv out/results.html <<'PYTHON' || exit 1
+import csv, html, re, sys
+expected, page = sys.argv[1:]
+shown = {}
+for place, call in re.findall(r'<tr><td class="num" data-value="(\d+)">\d+</td><td><a href="[^"]*">([^<]*)</a>',
+                              open(page, encoding="utf-8").read()):
+    shown.setdefault(html.unescape(call), []).append(int(place))
+wrong = []
+for row in csv.DictReader(open(expected)):
+    want = sorted(int(row[column]) for column in ("place", "category_place") if row[column])
+    if sorted(shown.get(row["call"], [])) != want:
+        wrong.append("%s: places %s on the page, %s in results.csv" % (row["call"], shown.get(row["call"]), want))
+if wrong:
+    print("FAIL: results.html's places:\n  " + "\n  ".join(wrong[:10]), file=sys.stderr)
+    sys.exit(1)
+PYTHON
+
 # What results.html must show, from the generator's results.
 /usr/bin/python3 - contest/expected/results.csv out/results.expected.json <<'PYTHON' || exit 1
 import csv, json, sys

@@ -65,10 +65,14 @@ html::ResultEntry ResultEntryOf(const CheckedContest& contest, std::size_t index
     log.checkedScore = entry.checked.score;
     log.category = CategoryText(entry.category.category);
     log.checkLog = entry.category.category.IsCheckLog();
-    log.place = entry.places.overall;
-    log.categoryPlace = entry.places.inCategory;
+    PlaceResultEntry(entry, result);
     result.pageHref = CallPageHref(entry.call);
     return result;
+}
+
+void PlaceResultEntry(const ContestEntry& entry, html::ResultEntry& result) {
+    result.log.place = entry.places.overall;
+    result.log.categoryPlace = entry.places.inCategory;
 }
 
 std::string CallPageHref(const std::string& call) { return "ubn/" + ReportFileStem(call) + ".html"; }

@@ -26,6 +26,10 @@ html::ResultsPage ResultsPageFrame(const CheckedContest& contest);
 // Entries are made one at a time, each as its log is scored.
 html::ResultEntry ResultEntryOf(const CheckedContest& contest, std::size_t index);
 
+// The entry's places, overall and in its category, onto its row: the places are known only once
+// every log is scored, after most rows are made.
+void PlaceResultEntry(const ContestEntry& entry, html::ResultEntry& result);
+
 // A log's page, relative to results.html: ubn/, ReportFileStem(call) and .html, beside its report.
 std::string CallPageHref(const std::string& call);
 

@@ -151,7 +151,11 @@ private:
             NotifyStages();
             // Every log is scored once the last is composed: the places are known from here on.
             const bool last = ++composedLogs_ == count_;
-            if (last) PlaceEntries(contest_);
+            if (last) {
+                PlaceEntries(contest_);
+                for (std::size_t j = 0; j < count_; ++j)
+                    PlaceResultEntry(contest_.entries[taking_[j]], resultsPage_.entries[j]);
+            }
             if (last && pages_) {
                 const Clock::time_point start = Clock::now();
                 result_.resultsPage = html::ResultsPageHtml(resultsPage_);
