@@ -54,10 +54,11 @@ public:
     }
 
     ScoredContest Run(OutputFolder& folder) {
-        // A log's verdicts take longer than its replay: two threads keep ahead of the replay and of
-        // the writing, which sets the pace (more only waited, and burnt CPU time doing it).
+        // A report shows what other logs' verdicts say of its station, so nothing is composed before
+        // every log is judged: the verdicts are found on every core the check may use, and the
+        // threads end once they are all found.
         std::vector<std::thread> threads;
-        for (unsigned t = 0; t < std::min(2u, ComputeCpuCount()); ++t) threads.emplace_back([this] { Judge(); });
+        for (unsigned t = 0; t < ComputeCpuCount(); ++t) threads.emplace_back([this] { Judge(); });
         threads.emplace_back([this] { Replay(); });
         // As many composers as the writing can take: two keep a log's report and page ready before
         // the writer asks for them (bench/README.md).
@@ -121,6 +122,7 @@ private:
                             replayError_ = entry.fileName + ": " + replayError_;
                             break;
                         }
+                        if (pages_) resultsPage_.entries[k] = ResultEntryOf(contest_, taking_[k]);
                         scoredLogs_.store(k + 1, std::memory_order_release);
                         NotifyStages();
                     }
@@ -130,6 +132,19 @@ private:
         result_.replaySeconds = SecondsSince(start);
         replayEnded_.store(true, std::memory_order_release);
         NotifyStages();
+        if (scoredLogs_.load() == count_) PlaceAndComposeResults();
+    }
+
+    // Once every log is scored its places are known, and results.html can be composed here while
+    // the reports are still being written: it is not left to the end.
+    void PlaceAndComposeResults() {
+        PlaceEntries(contest_);
+        if (!pages_) return;
+        const Clock::time_point start = Clock::now();
+        for (std::size_t k = 0; k < count_; ++k)
+            PlaceResultEntry(contest_.entries[taking_[k]], resultsPage_.entries[k]);
+        result_.resultsPage = html::ResultsPageHtml(resultsPage_);
+        result_.resultsPageSeconds = SecondsSince(start);
     }
 
     void Compose() {
@@ -142,25 +157,9 @@ private:
             });
             if (stop_.load() || !Scored(k) || !AllJudged()) return;  // the writing ended, or the replay stopped short
             files_[k].report = reports_.Report(taking_[k]);
-            if (pages_) {
-                html::ResultEntry& entry = resultsPage_.entries[k];
-                entry = ResultEntryOf(contest_, taking_[k]);
-                files_[k].page = html::CallPageHtml(StationPage(contest_, reports_, taking_[k]));
-            }
+            if (pages_) files_[k].page = html::CallPageHtml(StationPage(contest_, reports_, taking_[k]));
             composed_.Set(k);
             NotifyStages();
-            // Every log is scored once the last is composed: the places are known from here on.
-            const bool last = ++composedLogs_ == count_;
-            if (last) {
-                PlaceEntries(contest_);
-                for (std::size_t j = 0; j < count_; ++j)
-                    PlaceResultEntry(contest_.entries[taking_[j]], resultsPage_.entries[j]);
-            }
-            if (last && pages_) {
-                const Clock::time_point start = Clock::now();
-                result_.resultsPage = html::ResultsPageHtml(resultsPage_);
-                result_.resultsPageSeconds = SecondsSince(start);
-            }
         }
     }
 
@@ -197,9 +196,9 @@ private:
     // keep at most this many logs ahead of the writer (unbounded, they held nearly every page of a
     // 30,000-station contest at once).
     static constexpr std::size_t kComposedAhead = 32;
-    std::atomic<std::size_t> nextToCompose_{0}, composedLogs_{0};
+    std::atomic<std::size_t> nextToCompose_{0};
     std::atomic<std::size_t> writtenLogs_{0};  // taking_[0, writtenLogs_) are written
-    LogFlags composed_;                        // by k: files_[k], and resultsPage_.entries[k] with pages, are ready
+    LogFlags composed_;                        // by k: files_[k] are ready
     const UbnReports reports_;
     html::ResultsPage resultsPage_;
     std::vector<LogFiles> files_;

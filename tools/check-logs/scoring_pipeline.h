@@ -2,9 +2,10 @@
 // through the module with what the check removed not counted, its report and page composed, and
 // both written. Threads beside the caller's find the verdicts in log order, a thread of its own
 // replays the logs as their verdicts come (in an apartment of its own, through a contest object of
-// its own per log), the other cores compose each log's files once it is scored, and the calling
-// thread, the one for file work, writes them once composed. The composer of the last log's files
-// then composes results.html while the last files are written.
+// its own per log), two composers make each log's files once it is scored and every log is judged
+// (a report shows what the other logs say of its station), and the calling thread, the one for file
+// work, writes them once composed. The replay's thread, once every log is scored, places them and
+// composes results.html while the reports are still being written.
 #pragma once
 
 #include "tools/check-logs/checked_contest.h"
