@@ -44,18 +44,16 @@ struct Reported {
     }
 
     std::vector<std::string> Lines() const {
-        const std::string path = ::testing::TempDir() + "score_report_test.txt";
-        FILE* file = std::fopen(path.c_str(), "wb");
+        // A file of its own, gone when closed: ctest runs these tests at the same time, and one
+        // shared name let one test read what another had just removed.
+        FILE* file = std::tmpfile();
         if (file == nullptr) return {};
         PrintReport(report, file);
-        std::fclose(file);
-        file = std::fopen(path.c_str(), "rb");
+        std::rewind(file);
         std::string text;
         char block[4096];
-        for (std::size_t got; file != nullptr && (got = std::fread(block, 1, sizeof block, file)) > 0;)
-            text.append(block, got);
-        if (file != nullptr) std::fclose(file);
-        std::remove(path.c_str());
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
+        std::fclose(file);
         std::vector<std::string> lines;
         std::istringstream stream(text);
         for (std::string line; std::getline(stream, line);) lines.push_back(line);
