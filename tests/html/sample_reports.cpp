@@ -104,7 +104,7 @@ html::ScoreLogPage MakeLog(const LogShape& shape) {
     page.contestName = "Dravik Torvane";
     page.station = "K9TOR";
     page.operatorName = "Pat Vollmer";
-    page.category = "SINGLE-OP ALL LOW MIXED";
+    page.category = "SINGLE-OP ALL LOW";
     page.contestStart =
         "2026-12-16 " + TwoDigits(shape.startMinuteOfDay / 60) + ":" + TwoDigits(shape.startMinuteOfDay % 60) + " UTC";
     page.startMinuteOfDay = shape.startMinuteOfDay;
@@ -195,7 +195,7 @@ html::ScoreLogPage ShortLogWithWrongClaim() {
     html::ScoreLogPage page = MakeLog({7, 13 * 60, 6 * 60, 0, 0, 120});
     page.station = "VE3QRP/P";
     page.operatorName = "";
-    page.category = "SINGLE-OP ALL QRP CW";
+    page.category = "SINGLE-OP ALL QRP";
     page.logPath = "logs/ve3qrp-p.log";
     // A log with nothing to list: its dupes go from the band rows too, so that the rows and the
     // empty lists tell the same story.

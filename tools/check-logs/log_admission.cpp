@@ -112,8 +112,7 @@ void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag
             entry.reason.clear();
             RejectUnusable(entry, contestTag);
         }
-        if (entry.TakesPart())
-            entry.category = ReadCategory(entry.log.categories, IsVersionTwoLog(entry.log.startOfLog));
+        if (entry.TakesPart()) entry.category = CategoryOfLog(entry.log);
         files.push_back({entry.fileName, entry.call, entry.modified, entry.TakesPart()});
     }
     SupersedeResubmissions(entries, ResolveResubmissions(files));

@@ -131,3 +131,7 @@ std::string CategoryDefaultText(const CategoryDefault& taken) {
 bool PublishedBefore(const Category& a, const Category& b) {
     return std::make_tuple(a.op, a.band, a.power) < std::make_tuple(b.op, b.band, b.power);
 }
+
+CategoryReading CategoryOfLog(const CabrilloLog& log) {
+    return ReadCategory(log.categories, IsVersionTwoLog(log.startOfLog));
+}

@@ -55,6 +55,9 @@ bool IsVersionTwoLog(std::string_view startOfLog);
 // In that line, words past the third are not read.
 CategoryReading ReadCategory(const std::vector<CabrilloCategory>& tags, bool versionTwo);
 
+// The category of a log as read: its tags, read as its START-OF-LOG version says.
+CategoryReading CategoryOfLog(const CabrilloLog& log);
+
 const char* CategoryName(OperatorCategory op);
 const char* CategoryName(BandCategory band);  // "ALL", "160M", ...: a band's name as in the band table
 const char* CategoryName(PowerCategory power);

@@ -187,7 +187,7 @@ int Score(const Options& options, const CabrilloLog& log, const HostedModule& mo
     OpenMultDisplay(contest, options);
 
     // Scored as the sponsor will score it: a single-band entry's QSOs on other bands count nowhere.
-    const CategoryReading category = ReadCategory(log.categories, IsVersionTwoLog(log.startOfLog));
+    const CategoryReading category = CategoryOfLog(log);
     contest->ResetScore();
     ReplayResult replay;
     ReplayLog(module, module.First(), log, category.category.band, hostLog, replay);
