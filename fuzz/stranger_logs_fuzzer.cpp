@@ -38,7 +38,7 @@ void CheckVerdicts(const CheckedContest& contest) {
         const ContestEntry& entry = contest.entries[i];
         const std::vector<QsoVerdict>& verdicts = contest.verdicts[i];
         const std::size_t expected = entry.TakesPart() ? entry.submitted.qsos.size() : 0;
-        if (verdicts.size() != expected || entry.sources.size() != entry.submitted.qsos.size()) __builtin_trap();
+        if (verdicts.size() != expected || entry.qsoLinesRead < entry.submitted.qsos.size()) __builtin_trap();
         for (const QsoVerdict& verdict : verdicts) {
             if (!verdict.evidence.Found()) continue;
             const auto log = static_cast<std::size_t>(verdict.evidence.log);

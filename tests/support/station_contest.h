@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace station_contest {
@@ -64,7 +65,7 @@ inline void Score(CheckedContest& contest, std::size_t index) {
     ContestEntry& entry = contest.entries[index];
     CheckedTotals& totals = entry.checked;
     totals = {};
-    std::vector<std::string> calls;
+    std::vector<std::string_view> calls;
     for (std::size_t qso = 0; qso < entry.submitted.qsos.size(); ++qso) {
         const QsoLine& line = entry.submitted.qsos[qso];
         const bool counted = Counts(contest.verdicts[index][qso].verdict);

@@ -26,21 +26,30 @@ TEST(TakeQsoLines, TakesEachLineThatReadsWithItsBandAndMinuteAndSkipsExchangesTo
               entry);
     const std::vector<QsoLine>& lines = entry.submitted.qsos;
     ASSERT_EQ(lines.size(), 4u);
-    ASSERT_EQ(entry.sources.size(), 4u);
+    // The log's own lines are now held once, as these; those skipped for their exchange still count
+    // as read.
+    EXPECT_TRUE(entry.log.qsos.empty());
+    EXPECT_EQ(entry.qsoLinesRead, 6u);
+    EXPECT_EQ(entry.firstSentCall, "K1A");
     const struct {
         int line;
         const char* call;
         int band;
         const char* name;
         const char* number;
-    } kept[] = {{4, "K2B", 3, "BOB", "0357"},
-                {6, "K2D", 3, "ABCDEFGHIJKLMN", "1"},
-                {8, "K2F", 3, "BOB", "123456"},
-                {10, "K2H", 6, "HAL", "MA"}};
+        const char* frequency;
+        const char* date;
+        const char* time;
+    } kept[] = {{4, "K2B", 3, "BOB", "0357", "14025", "2026-12-16", "1300"},
+                {6, "K2D", 3, "ABCDEFGHIJKLMN", "1", "14025", "2026-12-16", "1302"},
+                {8, "K2F", 3, "BOB", "123456", "14025", "2026-12-16", "1304"},
+                {10, "K2H", 6, "HAL", "MA", "10105", "2026-12-17", "0001"}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(kept[i].call);
         EXPECT_EQ(lines[i].line, kept[i].line);
-        EXPECT_EQ(entry.sources[i]->line, kept[i].line);
+        EXPECT_EQ(lines[i].frequency, kept[i].frequency);
+        EXPECT_EQ(lines[i].date, kept[i].date);
+        EXPECT_EQ(lines[i].time, kept[i].time);
         EXPECT_EQ(lines[i].call, kept[i].call);
         EXPECT_EQ(lines[i].band, kept[i].band);
         EXPECT_EQ(lines[i].name, kept[i].name);

@@ -5,8 +5,8 @@
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,16 +18,17 @@ constexpr int k40m = 2, k20m = 3, kOffBand = 6;
 const std::map<std::string, std::pair<std::string, std::string>> kSends = {
     {"K1A", {"ANN", "11"}}, {"K2B", {"BOB", "0357"}}, {"K2C", {"CAL", "33"}}, {"K9Z", {"ZED", "99"}}};
 
-std::pair<std::string, std::string> UsualExchange(const std::string& call) {
+// The lines' fields are views, as of a log's text: these point into kSends and the cases' literals.
+std::pair<std::string_view, std::string_view> UsualExchange(const std::string& call) {
     const auto found = kSends.find(call);
-    return found != kSends.end() ? found->second : std::make_pair(std::string("OPR"), std::string("1"));
+    if (found == kSends.end()) return {"OPR", "1"};
+    return {found->second.first, found->second.second};
 }
 
-std::pair<std::string, std::string> Split(const char* exchange) {
-    std::istringstream words(exchange);
-    std::pair<std::string, std::string> fields;
-    words >> fields.first >> fields.second;
-    return fields;
+std::pair<std::string_view, std::string_view> Split(std::string_view exchange) {
+    const std::size_t blank = exchange.find(' ');
+    if (blank == std::string_view::npos) return {exchange, {}};
+    return {exchange.substr(0, blank), exchange.substr(blank + 1)};
 }
 
 struct Line {

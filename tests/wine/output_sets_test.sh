@@ -200,6 +200,7 @@ WINEPREFIX=$other_prefix run across check-logs logsA --out shared
 expect_rc "a check into the same OUTDIR from another Wine prefix" 1 "$rc"
 grep -qF "OUTDIR is in use by another check" across.err || fail "no 'in use' message across prefixes: $(cat across.err)"
 WINEPREFIX=$other_prefix wineserver -k
+rm -rf "$other_prefix"  # a whole prefix, of no use once its check is seen refused
 release
 expect_rc "the first of two checks" 0 "$(cat first.rc)"
 cmp -s shared/results.csv wantB.csv || fail "the first check's results are not whole: $(cat shared/results.csv)"

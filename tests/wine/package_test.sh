@@ -42,9 +42,10 @@ for binary in "$top"/karvel/torvane.dll "$top"/programs/*.exe "$top"/programs/*.
     done
 done
 
-# A prefix of the test's own: nothing of ours registered there, its own server, stopped at the end.
+# A prefix of the test's own: nothing of ours registered there, its own server, stopped at the end
+# and the prefix removed (600 MB that CI's disk needs for the tests after this one).
 export WINEPREFIX="$work/prefix"
-trap 'wineserver -k 2>/dev/null' EXIT
+trap 'wineserver -k 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
 wine wineboot --init >/dev/null 2>&1
 wineserver -w
 ours() { grep -il -e 'AB158DE1-5568-404E-A8EA-D8DE9A2FB427' -e 'Dravik Torvane' "$WINEPREFIX"/*.reg; }

@@ -5,14 +5,13 @@
 #include "tools/host_side/qso_time.h"
 
 #include <algorithm>
+#include <utility>
 
 void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const ExchangeCapacity& capacity) {
     SubmittedLog& submitted = entry.submitted;
     submitted.qsos.clear();
     submitted.qsos.reserve(entry.log.qsos.size());
-    entry.sources.clear();
-    entry.sources.reserve(entry.log.qsos.size());
-    entry.badLines = entry.log.problems;
+    entry.badLines = std::move(entry.log.problems);
     const std::size_t readerProblems = entry.badLines.size();
     for (const CabrilloQso& qso : entry.log.qsos) {
         if (qso.name.size() > capacity.name) {
@@ -32,8 +31,13 @@ void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const Exch
         line.sentNumber = qso.sentNumber;
         line.name = qso.name;
         line.number = qso.number;
-        entry.sources.push_back(&qso);
+        line.frequency = qso.frequency;
+        line.date = qso.date;
+        line.time = qso.time;
     }
+    entry.qsoLinesRead = entry.log.qsos.size();
+    entry.firstSentCall = entry.log.qsos.empty() ? std::string_view() : entry.log.qsos.front().sentCall;
+    entry.log.qsos = std::vector<CabrilloQso>();  // its buffer let go: each line is now held once, as a QsoLine
     if (entry.badLines.size() != readerProblems)
         std::stable_sort(entry.badLines.begin(), entry.badLines.end(),
                          [](const CabrilloProblem& a, const CabrilloProblem& b) { return a.line < b.line; });

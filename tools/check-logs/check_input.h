@@ -21,7 +21,9 @@ struct ExchangeCapacity {
     std::size_t name = 0, number = 0;
 };
 
-// Fills entry.submitted.qsos, entry.sources and entry.badLines from entry.log.
+// Takes entry.log's QSO lines into entry.submitted.qsos and its problems into entry.badLines,
+// leaving the log with neither; entry.qsoLinesRead and entry.firstSentCall keep what else is asked
+// of them.
 void TakeQsoLines(ContestEntry& entry, const BandOfFrequency& bandOf, const ExchangeCapacity& capacity);
 
 // Marks the lines of a single-band entry that are on another band (other_band.h), by its category

@@ -25,7 +25,7 @@ std::size_t CheckedLines(const CheckedContest& contest) {
 
 std::size_t QsoLinesRead(const CheckedContest& contest) {
     std::size_t lines = 0;
-    for (const ContestEntry& entry : contest.entries) lines += entry.log.qsos.size();
+    for (const ContestEntry& entry : contest.entries) lines += entry.qsoLinesRead;
     return lines;
 }
 

@@ -9,8 +9,10 @@
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/category.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Rejection {
@@ -54,11 +56,12 @@ struct ContestEntry {
     std::string checkedInstead;           // kSuperseded: the file checked in its place
     std::vector<std::string> superseded;  // the earlier files from this call, which this one replaces
 
-    // What the cross-check takes: a rejected log's holds no lines. Line i of submitted.qsos was
-    // read from sources[i].
+    // What the cross-check takes: a rejected log's holds no lines. The log's own QSO lines and
+    // problems are moved here once read (TakeQsoLines): log.qsos is then empty.
     SubmittedLog submitted;
-    std::vector<const CabrilloQso*> sources;
     std::vector<CabrilloProblem> badLines;  // every line skipped, by line number
+    std::size_t qsoLinesRead = 0;           // the log's QSO lines that read, those skipped after included
+    std::string_view firstSentCall;         // the first one's sent call: the log's own without a CALLSIGN
 
     CheckedTotals checked;
     ClockEstimate clock;  // its clock offset is clock.offset, 0 when none was found

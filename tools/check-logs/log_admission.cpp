@@ -93,16 +93,15 @@ const char* RejectionCode(Rejection rejection) {
     return "?";
 }
 
-std::string OwnCallOf(const CabrilloLog& log) {
-    if (!log.callSign.empty()) return log.callSign;
-    return log.qsos.empty() ? std::string() : std::string(log.qsos.front().sentCall);
+std::string OwnCallOf(const ContestEntry& entry) {
+    return entry.log.callSign.empty() ? std::string(entry.firstSentCall) : entry.log.callSign;
 }
 
 void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag) {
     std::vector<SubmittedFile> files;
     files.reserve(entries.size());
     for (ContestEntry& entry : entries) {
-        entry.call = entry.read ? OwnCallOf(entry.log) : std::string();
+        entry.call = entry.read ? OwnCallOf(entry) : std::string();
         entry.checkedInstead.clear();
         entry.superseded.clear();
         if (entry.listed != Rejection::kNone) {
@@ -121,7 +120,6 @@ void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag
         entry.submitted.rejected = !entry.TakesPart();
         if (entry.submitted.rejected) {
             entry.submitted.qsos.clear();
-            entry.sources.clear();
         }
     }
 }

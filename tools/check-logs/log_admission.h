@@ -22,4 +22,4 @@ const char* RejectionCode(Rejection rejection);
 void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag);
 
 // The log's own call as the check knows it: CALLSIGN, else the first QSO line's sent call.
-std::string OwnCallOf(const CabrilloLog& log);
+std::string OwnCallOf(const ContestEntry& entry);

@@ -26,7 +26,7 @@ std::array<long long, kBandColumns> BandCells(const BandRow& row) {
 std::string BandWord(const CheckedContest& contest, const ContestEntry& entry, std::size_t qso) {
     const int band = entry.submitted.qsos[qso].band;
     if (band >= 0 && band < static_cast<int>(contest.bandNames.size())) return contest.bandNames[band];
-    return std::string(entry.sources[qso]->frequency);
+    return std::string(entry.submitted.qsos[qso].frequency);
 }
 
 bool SingleBand(const ContestEntry& entry) { return entry.category.category.band != BandCategory::kAll; }
@@ -66,17 +66,17 @@ std::vector<LostMultiplier> StationFindings::LostMultipliers(std::size_t index) 
     const ContestEntry& entry = contest_.entries[index];
     const std::vector<QsoVerdict>& verdicts = contest_.verdicts[index];
     const auto keyOf = [&](std::size_t qso) { return entry.submitted.qsos[qso].call.substr(0, kCallKeyLength); };
-    std::unordered_set<std::string> kept;
+    std::unordered_set<std::string_view> kept;
     for (std::size_t qso = 0; qso < verdicts.size(); ++qso)
         if (Counts(verdicts[qso].verdict)) kept.insert(keyOf(qso));
-    std::unordered_map<std::string, std::size_t> claimed;  // a module key -> its place in `lost`
+    std::unordered_map<std::string_view, std::size_t> claimed;  // a module key -> its place in `lost`
     std::vector<LostMultiplier> lost;
     DupeSheet claim;
     for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
         const QsoLine& line = entry.submitted.qsos[qso];
         if (claim.Enter(line.call, line.band, line.line) != 0 || kept.count(keyOf(qso)) != 0) continue;
         const auto [found, first] = claimed.try_emplace(keyOf(qso), lost.size());
-        if (first) lost.push_back({line.call, {}});
+        if (first) lost.push_back({std::string(line.call), {}});
         lost[found->second].qsos.push_back(qso);
     }
     return lost;

@@ -99,10 +99,9 @@ html::CallPageSection ListedSection(const CheckedContest& contest, const UbnRepo
         const Verdict verdict = verdicts[qso].verdict;
         if (!Listed(SpellingOf(verdict))) continue;
         const QsoLine& line = entry.submitted.qsos[qso];
-        const CabrilloQso& source = *entry.sources[qso];
         table.rows.push_back({LineCell(line.line), TextCell(SpellingOf(verdict).name),
-                              TextCell(BandWord(contest, entry, qso)), TextCell(Text(source.date)),
-                              TextCell(Text(source.time)), TextCell(QsoAsLogged(line, verdict)),
+                              TextCell(BandWord(contest, entry, qso)), TextCell(Text(line.date)),
+                              TextCell(Text(line.time)), TextCell(QsoAsLogged(line, verdict)),
                               TextCell(reports.Explain(index, qso))});
     }
     section.count = static_cast<long long>(table.rows.size());
@@ -144,11 +143,10 @@ html::CallPageSection OtherLogs(const CheckedContest& contest, const std::vector
     for (const OtherLogLine& line : lines) {
         const ContestEntry& theirs = contest.entries[line.entry];
         const QsoLine& qso = theirs.submitted.qsos[line.qso];
-        const CabrilloQso& source = *theirs.sources[line.qso];
         std::vector<html::Cell> cells{TextCell(theirs.call), LineCell(qso.line)};
-        if (loggedAs) cells.push_back(TextCell(qso.call));
-        cells.insert(cells.end(), {TextCell(BandWord(contest, theirs, line.qso)), TextCell(Text(source.date)),
-                                   TextCell(Text(source.time))});
+        if (loggedAs) cells.push_back(TextCell(Text(qso.call)));
+        cells.insert(cells.end(), {TextCell(BandWord(contest, theirs, line.qso)), TextCell(Text(qso.date)),
+                                   TextCell(Text(qso.time))});
         table.rows.push_back(std::move(cells));
     }
     return section;

@@ -4,18 +4,21 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One QSO line as read from a log. Calls, names and numbers in upper case, as the reader gives them;
-// they are compared as they stand ("0357" is not "357").
+// they are compared as they stand ("0357" is not "357"). The fields are views of the text of the log
+// they were read from, which outlives them: a contest's logs are held once.
 struct QsoLine {
     int line = 0;  // in the log file, for the report
     // The contest band's index; every frequency on no contest band shares one value of its own.
     int band = 0;
     std::int64_t minute = 0;  // the line's date and time, in minutes since any fixed moment
-    std::string call;         // the call worked
-    std::string sentName, sentNumber;
-    std::string name, number;  // as received
+    std::string_view call;    // the call worked
+    std::string_view sentName, sentNumber;
+    std::string_view name, number;           // as received
+    std::string_view frequency, date, time;  // as written, for the reports
     // A single-band entry's line on another band: evidence for the other logs, checked for nothing.
     bool otherBand = false;
 };

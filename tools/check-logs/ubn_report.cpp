@@ -20,7 +20,7 @@ constexpr char kDash[] = " \xE2\x80\x94 ";  // an em dash between a QSO and what
 std::string Text(std::string_view text) { return std::string(text); }
 
 // A line's time as hhmm, with its date when that is not the date of `ours`.
-std::string TimeOf(const CabrilloQso& line, const CabrilloQso& ours) {
+std::string TimeOf(const QsoLine& line, const QsoLine& ours) {
     return line.date == ours.date ? Text(line.time) : Text(line.date) + " " + Text(line.time);
 }
 
@@ -108,7 +108,8 @@ void AppendBandTable(std::string& text, const std::vector<BandRow>& rows) {
 std::string UbnFileName(const std::string& call) { return ReportFileStem(call) + ".txt"; }
 
 std::string QsoAsLogged(const QsoLine& line, Verdict verdict) {
-    return SpellingOf(verdict).showsExchange ? line.call + " " + line.name + " " + line.number : line.call;
+    const std::string call(line.call);
+    return SpellingOf(verdict).showsExchange ? call + " " + Text(line.name) + " " + Text(line.number) : call;
 }
 
 std::string ClockNote(const ContestEntry& entry, bool corrected) {
@@ -119,9 +120,10 @@ std::string ClockNote(const ContestEntry& entry, bool corrected) {
 
 UbnReports::UbnReports(const CheckedContest& contest) : contest_(contest), findings_(contest) {}
 
-std::string UbnReports::NotInLog(const ContestEntry& entry, const QsoLine& ours, const CabrilloQso& ourLine) const {
+std::string UbnReports::NotInLog(const ContestEntry& entry, const QsoLine& ours) const {
     const int found = findings_.EntryOf(ours.call);
-    if (found < 0) return "not in " + ours.call + "'s log";
+    const std::string call(ours.call);
+    if (found < 0) return "not in " + call + "'s log";
     // What their log does hold of us, to show whether a band or a clock is off: the line nearest
     // in time on our band, else on any band. Times as the check compared them.
     const ContestEntry& theirs = contest_.entries[found];
@@ -140,44 +142,45 @@ std::string UbnReports::NotInLog(const ContestEntry& entry, const QsoLine& ours,
             bestOnBand = onBand;
         }
     }
-    if (best < 0) return "not in " + ours.call + "'s log";
+    if (best < 0) return "not in " + call + "'s log";
     const QsoLine& nearest = theirs.submitted.qsos[best];
-    const std::string when = TimeOf(*theirs.sources[best], ourLine);
+    const std::string when = TimeOf(nearest, ours);
     if (!bestOnBand)
-        return "not in " + ours.call + "'s log on " + contest_.BandName(ours.band) + "; " + ours.call +
-               " logged you on " + contest_.BandName(nearest.band) + " at " + when;
+        return "not in " + call + "'s log on " + contest_.BandName(ours.band) + "; " + call + " logged you on " +
+               contest_.BandName(nearest.band) + " at " + when;
     const std::int64_t apart = CheckedMinute(theirs.submitted, nearest) - ourMinute;
     const bool corrected = entry.submitted.clockOffset != 0 || theirs.submitted.clockOffset != 0;
-    return "not in " + ours.call + "'s log within " + Minutes(kMatchWindowMinutes) + "; " + ours.call +
-           " logged you on " + contest_.BandName(nearest.band) + " at " + when + ", " + Minutes(std::llabs(apart)) +
-           (apart < 0 ? " before" : " after") + " your " + Text(ourLine.time) +
+    return "not in " + call + "'s log within " + Minutes(kMatchWindowMinutes) + "; " + call + " logged you on " +
+           contest_.BandName(nearest.band) + " at " + when + ", " + Minutes(std::llabs(apart)) +
+           (apart < 0 ? " before" : " after") + " your " + Text(ours.time) +
            (corrected ? " once the logs' clock offsets are added" : "");
 }
 
 std::string UbnReports::Explanation(const ContestEntry& entry, std::size_t qso, const QsoVerdict& verdict) const {
     const QsoLine& ours = entry.submitted.qsos[qso];
-    const CabrilloQso& ourLine = *entry.sources[qso];
     const QsoRef& ref = verdict.evidence;
     switch (verdict.verdict) {
         case Verdict::kKept: return "";
         case Verdict::kDupe:
             return "again on " + contest_.BandName(ours.band) + ", first worked at line " +
                    std::to_string(entry.submitted.qsos[ref.qso].line);
-        case Verdict::kNotInLog: return verdict.ownCall ? "that is your own call" : NotInLog(entry, ours, ourLine);
+        case Verdict::kNotInLog: return verdict.ownCall ? "that is your own call" : NotInLog(entry, ours);
         case Verdict::kBustedCall: {
             const ContestEntry& near = contest_.entries[ref.log];
             const QsoLine& line = near.submitted.qsos[ref.qso];
-            return ours.call + " sent no log; " + near.call + ", one character different, logged you at " +
-                   TimeOf(*near.sources[ref.qso], ourLine) + " on " + contest_.BandName(line.band);
+            return Text(ours.call) + " sent no log; " + near.call + ", one character different, logged you at " +
+                   TimeOf(line, ours) + " on " + contest_.BandName(line.band);
         }
         case Verdict::kBustedExchange: {
             const ContestEntry& theirs = contest_.entries[ref.log];
             const QsoLine& line = theirs.submitted.qsos[ref.qso];
-            return ours.call + " sent " + line.sentName + " " + line.sentNumber +
-                   " (their log: " + TimeOf(*theirs.sources[ref.qso], ourLine) + " on " + contest_.BandName(line.band) +
-                   ")";
+            return Text(ours.call) + " sent " + Text(line.sentName) + " " + Text(line.sentNumber) +
+                   " (their log: " + TimeOf(line, ours) + " on " + contest_.BandName(line.band) + ")";
         }
-        case Verdict::kUnique: return ours.call + " sent no log, and no other log has " + ours.call + "; counted";
+        case Verdict::kUnique: {
+            const std::string call(ours.call);
+            return call + " sent no log, and no other log has " + call + "; counted";
+        }
         case Verdict::kOtherBand: return "on " + contest_.BandName(ours.band) + ", not the band of your entry";
     }
     return "";
@@ -235,9 +238,8 @@ void UbnReports::AppendListed(std::string& text, std::size_t index, const Verdic
         const QsoVerdict& verdict = verdicts[qso];
         if (!Listed(SpellingOf(verdict.verdict))) continue;
         const QsoLine& ours = entry.submitted.qsos[qso];
-        const CabrilloQso& source = *entry.sources[qso];
         AppendLine(text, "  %*d %c %s %s %s %s%s%s", width, ours.line, UbnLetter(verdict.verdict),
-                   BandWord(contest_, entry, qso).c_str(), Text(source.date).c_str(), Text(source.time).c_str(),
+                   BandWord(contest_, entry, qso).c_str(), Text(ours.date).c_str(), Text(ours.time).c_str(),
                    QsoAsLogged(ours, verdict.verdict).c_str(), kDash, Explanation(entry, qso, verdict).c_str());
     }
 }
@@ -266,10 +268,9 @@ void UbnReports::AppendOtherLogLines(std::string& text, std::size_t index) const
         for (const OtherLogLine& line : lines) {
             const ContestEntry& theirs = contest_.entries[line.entry];
             const QsoLine& qso = theirs.submitted.qsos[line.qso];
-            const CabrilloQso& source = *theirs.sources[line.qso];
-            text += "  " + theirs.call + " line " + std::to_string(qso.line) + (loggedAs ? " logged " + qso.call : "") +
-                    ": " + BandWord(contest_, theirs, line.qso) + " " + Text(source.date) + " " + Text(source.time) +
-                    '\n';
+            text += "  " + theirs.call + " line " + std::to_string(qso.line) +
+                    (loggedAs ? " logged " + Text(qso.call) : "") + ": " + BandWord(contest_, theirs, line.qso) + " " +
+                    Text(qso.date) + " " + Text(qso.time) + '\n';
         }
     };
     append(findings_.LoggedYouNotInYourLog(index), "\nLogged you, not in your log (%d):", false);

@@ -40,7 +40,7 @@ private:
     void AppendLostMultipliers(std::string& text, std::size_t entry) const;
     void AppendOtherLogLines(std::string& text, std::size_t entry) const;
     void AppendTotals(std::string& text, const ContestEntry& entry, const VerdictCounts& counts) const;
-    std::string NotInLog(const ContestEntry& entry, const QsoLine& ours, const CabrilloQso& ourLine) const;
+    std::string NotInLog(const ContestEntry& entry, const QsoLine& ours) const;
 
     const CheckedContest& contest_;
     StationFindings findings_;

@@ -12,8 +12,9 @@ std::string ExchangeField::Read(const char* exchange) const {
     return std::string(exchange + offset, strnlen(exchange + offset, width));
 }
 
-void ExchangeField::Write(char* exchange, const std::string& text) const {
-    std::memcpy(exchange + offset, text.c_str(), text.size() + 1);
+void ExchangeField::Write(char* exchange, std::string_view text) const {
+    std::memcpy(exchange + offset, text.data(), text.size());
+    exchange[offset + text.size()] = '\0';
 }
 
 bool FindExchangeFields(const ColumnEntry* columns, ExchangeFields& fields) {

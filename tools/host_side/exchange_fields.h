@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // A column's place in the exchange buffer.
 struct ExchangeField {
@@ -19,7 +20,7 @@ struct ExchangeField {
     std::size_t Capacity() const { return static_cast<std::size_t>(width - 1); }
     std::string Read(const char* exchange) const;
     // The text and its NUL, as the operator would type it into the field.
-    void Write(char* exchange, const std::string& text) const;
+    void Write(char* exchange, std::string_view text) const;
 };
 
 struct ExchangeFields {

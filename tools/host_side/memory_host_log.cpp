@@ -15,11 +15,11 @@ HostLog::CallKey HostLog::KeyOf(const char (&callSign)[kCallSignSize]) {
     return key;
 }
 
-void HostLog::Prepare(LoggedQso& qso, const std::string& call, int band, int line) {
+void HostLog::Prepare(LoggedQso& qso, std::string_view call, int band, int line) {
     std::memset(&qso.record, 0, sizeof qso.record);
     std::memset(qso.exchange, 0, sizeof qso.exchange);
     qso.record.exchange = qso.exchange;
-    std::strncpy(qso.record.callSign, call.c_str(), sizeof qso.record.callSign - 1);
+    call.copy(qso.record.callSign, sizeof qso.record.callSign - 1);  // the rest stays NUL
     qso.record.band = static_cast<std::uint8_t>(band);
     qso.record.status = kCountedStatus;
     qso.line = line;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     HostLog& operator=(const HostLog&) = delete;
 
     // A new QSO, not yet in the log: counted, its call and band set, the exchange empty.
-    static void Prepare(LoggedQso& qso, const std::string& call, int band, int line);
+    static void Prepare(LoggedQso& qso, std::string_view call, int band, int line);
     // Makes a prepared QSO part of the log; later searches find it. Returns the one kept.
     LoggedQso& Append(const LoggedQso& qso);
     const std::deque<LoggedQso>& Qsos() const { return qsos_; }
