@@ -33,7 +33,9 @@ echo "== a first ./run check: registers torvane.dll when needed, and gives the s
 ./run check "$contest/logs" --out "$work/check-out" >/dev/null || exit 1
 cmp -s "$work/check-out/results.csv" "$contest/expected/results.csv" ||
     { echo "check_logs_floor: results.csv differs from $contest/expected/results.csv" >&2; exit 1; }
-(cd "$work/check-out" && find . -type f ! -path './.check-logs*' -printf '%s %P\n' | sort -k2) >"$work/manifest.txt"
+# The set this check wrote: not its journal, nor an earlier set still waiting for its removal.
+(cd "$work/check-out" && find . -type f ! -path './.check-logs*' ! -path './ubn.~*' -printf '%s %P\n' | sort -k2) \
+    >"$work/manifest.txt"
 
 source cmake/wine-env.sh build/check-wineprefix --no-window
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe=d"

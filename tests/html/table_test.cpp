@@ -30,6 +30,31 @@ TEST(Table, CellsByTheirColumnsKind) {
     EXPECT_NE(markup.find("<caption>Logs</caption>"), std::string::npos) << markup;
 }
 
+// The value a numeric cell sorts by reads back as the same double: a whole number as its digits,
+// anything else as %.17g gives it.
+TEST(Table, SortValuesReadBackAsTheSameNumber) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0, "0"},
+                 {-0.0, "-0"},
+                 {7, "7"},
+                 {-12, "-12"},
+                 {123456789012, "123456789012"},
+                 {999999999999999, "999999999999999"},
+                 {1e15, "1000000000000000"},
+                 {1e20, "1e+20"},
+                 {0.1, "0.10000000000000001"},
+                 {-2.5, "-2.5"}};
+    for (const auto& c : cases) {
+        html::Table table;
+        table.columns = {{"Value", ColumnKind::kNumber}};
+        table.rows = {{html::NumberTextCell("x", c.value)}};
+        const std::string markup = html::TableHtml(table);
+        EXPECT_NE(markup.find(std::string("data-value=\"") + c.text + "\""), std::string::npos) << c.text << markup;
+    }
+}
+
 TEST(Table, EveryTextEscaped) {
     const std::string markup = html::TableHtml(CallsAndScores());
     EXPECT_NE(markup.find("<td>&lt;W1AW&gt;</td>"), std::string::npos) << markup;

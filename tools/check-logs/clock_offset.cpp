@@ -1,5 +1,7 @@
 #include "tools/check-logs/clock_offset.h"
 
+#include "tools/check-logs/parallel_for.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -72,7 +74,9 @@ ClockIndex::ClockIndex(const std::vector<ClockLog>& logs)
     : logs_(logs), entries_(logs.size()), workedLogs_(logs.size()) {
     calls_.reserve(logs.size());
     for (std::size_t i = 0; i < logs.size(); ++i) calls_.emplace(logs[i].call, static_cast<int>(i));
-    for (std::size_t i = 0; i < logs.size(); ++i) {
+    // Each log's own, on every core: the calls above are only read from here on.
+    ParallelFor(logs.size(), [&](std::size_t i) {
+        workedLogs_[i].reserve(logs[i].lines.size());
         // Only lines with a call that sent a log can ever be asked for.
         for (const ClockLine& line : logs[i].lines) {
             const int worked = LogOf(line.call);
@@ -80,7 +84,7 @@ ClockIndex::ClockIndex(const std::vector<ClockLog>& logs)
             if (worked >= 0) entries_[i].push_back({worked, line.band, line.minute});
         }
         std::sort(entries_[i].begin(), entries_[i].end());
-    }
+    });
 }
 
 bool ClockIndex::Entry::operator<(const Entry& other) const {

@@ -12,13 +12,15 @@ void FindClockOffsets(CheckedContest& contest, bool correct) {
     for (ContestEntry& entry : contest.entries) {
         entry.clock = ClockEstimate();
         entry.submitted.clockOffset = 0;
-        if (!entry.TakesPart()) continue;
-        taking.push_back(&entry);
-        ClockLog& log = logs.emplace_back();
-        log.call = entry.call;
-        log.lines.reserve(entry.submitted.qsos.size());
-        for (const QsoLine& line : entry.submitted.qsos) log.lines.push_back({line.call, line.band, line.minute});
+        if (entry.TakesPart()) taking.push_back(&entry);
     }
+    logs.resize(taking.size());
+    ParallelFor(taking.size(), [&](std::size_t i) {
+        logs[i].call = taking[i]->call;
+        logs[i].lines.reserve(taking[i]->submitted.qsos.size());
+        for (const QsoLine& line : taking[i]->submitted.qsos)
+            logs[i].lines.push_back({line.call, line.band, line.minute});
+    });
     const ClockIndex index(logs);
     ParallelFor(taking.size(), [&](std::size_t i) { taking[i]->clock = index.EstimateOf(i); });
     contest.clocksCorrected = correct;

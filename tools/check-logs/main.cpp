@@ -128,6 +128,9 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     times.Done("read",
                std::to_string(listed.size()) + " entries, " + std::to_string(QsoLinesRead(contest)) + " QSO lines");
 
+    // Until the reports are written the work only computes: this thread and the threads it starts
+    // (which start on its CPUs) keep off the file CPU meanwhile.
+    KeepThisThreadOffFileCpus();
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
     for (ContestEntry& entry : contest.entries)
         if (entry.TakesPart()) MarkOtherBandLines(entry, contest.bandNames);
@@ -151,6 +154,7 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
         return kFailed;
     }
 
+    KeepThisThreadOnStartCpus();
     if (!out.BeginReports(error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;

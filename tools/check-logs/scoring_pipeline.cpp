@@ -60,9 +60,10 @@ public:
         std::vector<std::thread> threads;
         for (unsigned t = 0; t < ComputeCpuCount(); ++t) threads.emplace_back([this] { Judge(); });
         threads.emplace_back([this] { Replay(); });
-        // As many composers as the writing can take: two keep a log's report and page ready before
-        // the writer asks for them (bench/README.md).
-        for (unsigned t = 0; t < 2; ++t) threads.emplace_back([this] { Compose(); });
+        // As many composers as the writing can take: three keep a log's report and page ready before
+        // the writer asks for them; with two it waited for them, with four they slowed the replay
+        // (bench/README.md).
+        for (unsigned t = 0; t < 3; ++t) threads.emplace_back([this] { Compose(); });
         Write(folder);
         stop_.store(true);
         NotifyStages();
@@ -175,8 +176,9 @@ private:
                 folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files.page, writeError_);
             result_.writeSeconds += SecondsSince(start);
             writtenLogs_.store(k + 1, std::memory_order_release);
-            NotifyStages();
+            if ((k + 1) % kFileStepsPerNotify == 0) NotifyStages();
         }
+        NotifyStages();
     }
 
     CheckedContest& contest_;

@@ -9,6 +9,7 @@
 #include "platform/com.h"
 
 #include <atomic>
+#include <cstddef>
 #include <thread>
 
 // Threads that wait for conditions which other threads make true. Wait(done) returns once done()
@@ -99,3 +100,8 @@ void WaitUntil(Condition done) {
 
 // After a change that a WaitUntil may be waiting for.
 inline void NotifyStages() { Stages().Notify(); }
+
+// The file thread tells the others of its progress once every this many files read or logs
+// written, and once at its end: each notification that finds a thread asleep wakes it on another
+// CPU, which cost the file thread about 20 us under Wine, a third of reading a log (bench/README.md).
+constexpr std::size_t kFileStepsPerNotify = 8;

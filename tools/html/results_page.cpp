@@ -6,6 +6,7 @@
 #include "tools/html/palette.h"
 
 #include <algorithm>
+#include <set>
 
 namespace html {
 namespace {
@@ -40,11 +41,13 @@ bool InCategory(const CheckedLog& log, const std::string& category) {
 
 // The categories that hold a placed log, in the page's order, then any other a log names.
 std::vector<std::string> CategoriesShown(const ResultsPage& page) {
+    std::set<std::string> held;  // once over the logs: asked of each log, it took the square of their number
+    for (const ResultEntry& entry : page.entries)
+        if (!entry.log.checkLog) held.insert(entry.log.category);
     std::vector<std::string> shown;
     auto show = [&](const std::string& category) {
-        const bool held = std::any_of(page.entries.begin(), page.entries.end(),
-                                      [&](const ResultEntry& entry) { return InCategory(entry.log, category); });
-        if (held && std::find(shown.begin(), shown.end(), category) == shown.end()) shown.push_back(category);
+        if (held.count(category) != 0 && std::find(shown.begin(), shown.end(), category) == shown.end())
+            shown.push_back(category);
     };
     for (const std::string& category : page.categories) show(category);
     for (const ResultEntry& entry : page.entries) show(entry.log.category);
@@ -84,6 +87,7 @@ Table ResultsTable(const ResultsPage& page, const std::vector<const ResultEntry*
     for (const ResultEntry* entry : entries) {
         const CheckedLog& log = entry->log;
         std::vector<Cell> row;
+        row.reserve(table.columns.size());
         if (shape.place == PlaceShown::kInCategory) row.push_back(NumberCell(log.categoryPlace));
         if (shape.place == PlaceShown::kOverall) row.push_back(NumberCell(log.place));
         row.push_back(entry->pageHref.empty() ? TextCell(log.call) : LinkCell(log.call, entry->pageHref));

@@ -4,6 +4,7 @@
 #include "tools/html/number_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace html {
@@ -12,35 +13,43 @@ ColumnKind KindOf(const Table& table, std::size_t column) {
     return column < table.columns.size() ? table.columns[column].kind : ColumnKind::kText;
 }
 
-// A text that reads back as the same double: the page sorts by what it parses.
+// A text that reads back as the same double: the page sorts by what it parses. A whole number, as
+// nearly every cell holds, is written as its digits, which is what %.17g writes for it, without
+// the floating-point formatting that took a third of a results page's time.
 std::string ValueText(double value) {
+    constexpr double kExactWholeNumbers = 1e15;
+    if (value == std::floor(value) && std::fabs(value) < kExactWholeNumbers && !(value == 0 && std::signbit(value)))
+        return std::to_string(static_cast<long long>(value));
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
 
-std::string CellHtml(const Table& table, std::size_t column, const Cell& cell) {
-    std::string out = "<td";
+void AppendCell(std::string& out, const Table& table, std::size_t column, const Cell& cell) {
+    out += "<td";
     switch (KindOf(table, column)) {
         case ColumnKind::kText: break;
         case ColumnKind::kNumber:
-            out += " class=\"num\" data-value=\"" + (cell.value ? ValueText(*cell.value) : std::string()) + "\"";
+            out += " class=\"num\" data-value=\"";
+            if (cell.value) out += ValueText(*cell.value);
+            out += "\"";
             break;
         case ColumnKind::kCode: out += " class=\"code\""; break;
     }
     out += ">";
-    std::string content = EscapeText(cell.text);
-    if (!cell.href.empty()) content = "<a href=\"" + EscapeAttribute(cell.href) + "\">" + content + "</a>";
-    if (cell.marked) content = "<mark>" + content + "</mark>";
-    out += content;
-    return out + "</td>";
+    if (cell.marked) out += "<mark>";
+    if (!cell.href.empty()) out += "<a href=\"" + EscapeAttribute(cell.href) + "\">";
+    out += EscapeText(cell.text);
+    if (!cell.href.empty()) out += "</a>";
+    if (cell.marked) out += "</mark>";
+    out += "</td>";
 }
 
 void AppendRows(std::string& out, const Table& table, const std::vector<std::vector<Cell>>& rows, std::size_t count) {
     for (std::size_t index = 0; index < count; ++index) {
         const std::vector<Cell>& row = rows[index];
         out += "<tr>";
-        for (std::size_t column = 0; column < row.size(); ++column) out += CellHtml(table, column, row[column]);
+        for (std::size_t column = 0; column < row.size(); ++column) AppendCell(out, table, column, row[column]);
         out += "</tr>\n";
     }
 }
