@@ -157,6 +157,12 @@ private:
                                         ((Scored(k) && AllJudged()) || (replayEnded_.load() && !Scored(k))));
             });
             if (stop_.load() || !Scored(k) || !AllJudged()) return;  // the writing ended, or the replay stopped short
+            // The files this far behind are written: their memory goes here, not on the file thread,
+            // whose every moment away from the files the check waits for. Moved out: assigning empty
+            // strings over them would keep every report's and page's buffer to the end.
+            if (k >= kComposedAhead) {
+                const LogFiles written = std::move(files_[k - kComposedAhead]);
+            }
             files_[k].report = reports_.Report(taking_[k]);
             if (pages_) files_[k].page = html::CallPageHtml(StationPage(contest_, reports_, taking_[k]));
             composed_.Set(k);
@@ -169,9 +175,7 @@ private:
             WaitUntil([&] { return composed_.IsSet(k) || (replayEnded_.load() && !Scored(k)); });
             if (!composed_.IsSet(k)) break;
             const Clock::time_point start = Clock::now();
-            // Moved out, so that their memory goes once written: assigning empty strings over them
-            // would keep every report's and page's buffer to the end.
-            const LogFiles files = std::move(files_[k]);
+            const LogFiles& files = files_[k];
             if (folder.WriteReport(UbnFileName(contest_.entries[taking_[k]].call), files.report, writeError_) && pages_)
                 folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files.page, writeError_);
             result_.writeSeconds += SecondsSince(start);
