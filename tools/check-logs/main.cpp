@@ -128,8 +128,8 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     times.Done("read",
                std::to_string(listed.size()) + " entries, " + std::to_string(QsoLinesRead(contest)) + " QSO lines");
 
-    // Until the reports are written the work only computes: this thread and the threads it starts
-    // (which start on its CPUs) keep off the file CPU meanwhile.
+    // From here until the reports are begun the work only computes: this thread, and the threads it
+    // starts (which begin on its CPUs), keep off the file CPU meanwhile.
     KeepThisThreadOffFileCpus();
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
     for (ContestEntry& entry : contest.entries)
