@@ -43,7 +43,7 @@ void ReadLogs(const std::string& folder, const std::vector<ListedEntry>& listed,
         if (entry.listed == Rejection::kNone)
             entry.read = ReadLogFile(exactFolder + Wide(listed[i].name), bytes[i], entry.readError);
         readFiles.store(i + 1, std::memory_order_release);
-        if ((i + 1) % kFileStepsPerNotify == 0) NotifyStages();
+        NotifyStagesOfFileStep(i + 1);
     }
     NotifyStages();
     for (std::thread& parser : parsers) parser.join();

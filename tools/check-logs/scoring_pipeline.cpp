@@ -180,7 +180,7 @@ private:
                 folder.WriteReport(CallPageFileName(resultsPage_.entries[k]), files.page, writeError_);
             result_.writeSeconds += SecondsSince(start);
             writtenLogs_.store(k + 1, std::memory_order_release);
-            if ((k + 1) % kFileStepsPerNotify == 0) NotifyStages();
+            NotifyStagesOfFileStep(k + 1);
         }
         NotifyStages();
     }

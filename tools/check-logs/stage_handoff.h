@@ -102,6 +102,12 @@ void WaitUntil(Condition done) {
 inline void NotifyStages() { Stages().Notify(); }
 
 // The file thread tells the others of its progress once every this many files read or logs
-// written, and once at its end: each notification that finds a thread asleep wakes it on another
-// CPU, which cost the file thread about 20 us under Wine, a third of reading a log (bench/README.md).
+// written, and once at its end (NotifyStages): each notification that finds a thread asleep wakes
+// it on another CPU, which cost the file thread about 20 us under Wine, a third of reading a log
+// (bench/README.md).
 constexpr std::size_t kFileStepsPerNotify = 8;
+
+// After the file thread's `done`-th step, published in an atomic the others wait on.
+inline void NotifyStagesOfFileStep(std::size_t done) {
+    if (done % kFileStepsPerNotify == 0) NotifyStages();
+}
