@@ -12,8 +12,8 @@ checking=$!
 declare -A seen=()
 while kill -0 "$checking" 2>/dev/null; do
     for process in $(pgrep -f 'check-logs\.exe|wineserver'); do
-        tr '\0' '\n' </proc/"$process"/environ 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" || continue
-        name=$(tr '\0' ' ' </proc/"$process"/cmdline 2>/dev/null | sed 's/ .*//; s|.*/||')
+        { tr '\0' '\n' </proc/"$process"/environ; } 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" || continue
+        name=$(tr '\0' ' ' 2>/dev/null </proc/"$process"/cmdline | sed 's/ .*//; s|.*/||')
         for status in /proc/"$process"/task/*/status; do
             list=$(sed -n 's/^Cpus_allowed_list:\t*//p' "$status" 2>/dev/null)
             [ -n "$list" ] && seen["$name on $list"]=1

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ bool WriteOutputs(const char* manifestPath, const std::wstring& folder, std::siz
     if (!ReadWhole(ExactCase(manifestPath), manifest) || !CreateDirectoryW(folder.c_str(), nullptr)) return false;
     manifest.push_back('\0');
     std::string contents;
+    std::set<std::wstring> folders;  // made once each, as check-logs makes them
     for (char* line = manifest.data(); *line != '\0';) {
         char* end = line;
         while (*end != '\0' && *end != '\n') ++end;
@@ -94,7 +96,7 @@ bool WriteOutputs(const char* manifestPath, const std::wstring& folder, std::siz
         if (name != line && *name == ' ') {
             std::wstring path = folder + L"\\";
             for (const char* c = name + 1; *c != '\0'; ++c) {
-                if (*c == '/') CreateDirectoryW(path.c_str(), nullptr);  // already there after the first
+                if (*c == '/' && folders.insert(path).second) CreateDirectoryW(path.c_str(), nullptr);
                 path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
             }
             contents.assign(size, 'x');

@@ -3,8 +3,9 @@
 # into an empty output folder, and check_logs_floor.exe (bench/check_logs_floor.cpp), one thread that
 # only reads every log and writes the same files, each of the size check-logs wrote. Both started
 # as ./run check starts check-logs: no display, no services, the Wine server started apart on the
-# last CPU this shell may use; check-logs on every CPU (it keeps its file work on that last one), the
-# floor on that last one. Each run starts with no Wine server up. Prints each run, then the medians.
+# last CPU this shell may use; check-logs started there and given every CPU this shell may use (it
+# keeps its file work on that last one), the floor on that last one. Each run starts with no Wine
+# server up. Prints each run, then the medians.
 #   bench/check_logs_floor.sh [--runs N] [STATIONS]   (defaults 5 and 10000)
 # Run from ./run bench check-logs [...], which builds check-logs first.
 set -uo pipefail
@@ -41,6 +42,8 @@ source cmake/wine-env.sh build/check-wineprefix --no-window
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe=d"
 cpus=$(taskset -pc $$) || exit 1
 cpu=${cpus##*[ ,-]}
+# Both are given the logs' folder by the same path: under Wine each component of a path costs
+# every open of a file below it.
 abs() { realpath -m "$1"; }
 # run NAME COMMAND...: one cold run into an empty folder; prints and keeps its wall time.
 declare -A times=()
@@ -62,7 +65,8 @@ run() {
 echo "== $runs rounds, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in $(seq 1 "$runs"); do
     echo "round $round"
-    run check-logs wine build/win32/bin/check-logs.exe "$contest/logs" --out "$work/out-check-logs"
+    run check-logs env TORVANE_CHECK_CPUS="${cpus##* }" taskset -c "$cpu" \
+        wine build/win32/bin/check-logs.exe "$(abs "$contest/logs")" --out "$work/out-check-logs"
     run floor taskset -c "$cpu" wine "$floor" "$(abs "$contest/logs")" "$(abs "$work/manifest.txt")" \
         "$(abs "$work/out-floor")"
 done

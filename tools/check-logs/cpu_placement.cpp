@@ -1,6 +1,7 @@
 #include "tools/check-logs/cpu_placement.h"
 
 #include "platform/com.h"
+#include "tools/check-logs/cpu_list.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ unsigned CountOf(DWORD_PTR cpus) {
 }
 
 }  // namespace
+
+void TakeTheCpusTheCallerAllows() {
+    char list[256];
+    const DWORD length = GetEnvironmentVariableA(kAllowedCpusVariable, list, sizeof list);
+    if (length == 0 || length >= sizeof list) return;
+    DWORD_PTR allowed = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &allowed, &system)) return;
+    const DWORD_PTR named = static_cast<DWORD_PTR>(CpuListMask(list)) & system;
+    if (named != 0) SetProcessAffinityMask(GetCurrentProcess(), named);
+}
 
 void KeepThisThreadOnStartCpus() {
     DWORD_PTR allowed = 0, system = 0;

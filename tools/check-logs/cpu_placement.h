@@ -7,6 +7,16 @@
 // those are what the user allowed it (taskset, a container's CPU set).
 #pragma once
 
+// The environment variable in which ./run names the CPUs the user allowed check-logs, in taskset's
+// list form ("0-3,8"). ./run starts check-logs on the file CPU alone, where the server runs: a
+// program's start under Wine takes half as long there as spread over every CPU (bench/README.md).
+constexpr char kAllowedCpusVariable[] = "TORVANE_CHECK_CPUS";
+
+// Widens the process to the CPUs kAllowedCpusVariable names, those of the system's among them,
+// before the threads that are placed within them start. Nothing changes without the variable, or
+// when it names none of the system's CPUs.
+void TakeTheCpusTheCallerAllows();
+
 // Keeps the calling thread, the one for file work, on the last CPU the process may use. Nothing
 // changes for a process that may use only one.
 void KeepThisThreadOnStartCpus();

@@ -196,6 +196,7 @@ int main() {
     SetUpStandardStreams();
     if (!ParseOptions(Utf8Arguments(), options, exitCode)) return exitCode;
     ChooseModuleSource(options.module);
+    TakeTheCpusTheCallerAllows();
     KeepThisThreadOnStartCpus();
 
     PhaseTimes times;
