@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr unsigned kHeaps = 16;
+// More than check-logs has threads (about 40): two threads that allocate at once from one heap wait
+// for each other's lock, and the file thread sharing the replay's heap made the check 0.1 s slower.
+constexpr unsigned kHeaps = 64;
 // What operator new promises, and the room before each block for the heap and the block's start.
 constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kHeader = 2 * sizeof(void*);
