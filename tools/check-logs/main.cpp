@@ -121,7 +121,9 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }
-    CheckedContest contest;
+    // The contest and its indexes are left for the process's end to take back, which comes once the
+    // folder is in place: freeing their hundred thousand blocks one by one took 0.03 s under Wine.
+    CheckedContest& contest = *new CheckedContest;
     contest.contestName = module.DisplayName();
     for (const BandEntry* band = module.Bands(); band->name != nullptr; ++band) contest.bandNames.push_back(band->name);
     ReadLogs(options.logFolder, listed, module, contest);
@@ -139,7 +141,7 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     for (const ContestEntry& entry : contest.entries) clocksOff += entry.clock.offset != 0;
     times.Done("admission, clock offsets",
                std::to_string(clocksOff) + " logs with a clock offset" + (options.correctClocks ? ", corrected" : ""));
-    const CrossCheck check(SubmittedLogs(contest));
+    const CrossCheck& check = *new CrossCheck(SubmittedLogs(contest));
     const std::size_t taking = LogsTakingPart(contest), checkedLines = CheckedLines(contest);
     times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
     // A check of nothing replaces no earlier results.
@@ -169,7 +171,7 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
                    std::to_string(taking) + (options.pages ? " reports and pages" : " reports") + " written in " +
                    Seconds(scored.writeSeconds) +
                    (options.pages ? ", results.html composed in " + Seconds(scored.resultsPageSeconds) : ""));
-    if (!out.Finish(ResultsCsv(contest), RejectedList(contest), options.pages ? &scored.resultsPage : nullptr, error)) {
+    if (!out.Finish(scored.resultsCsv, RejectedList(contest), options.pages ? &scored.resultsPage : nullptr, error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }

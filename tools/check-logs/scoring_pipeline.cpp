@@ -4,6 +4,7 @@
 #include "tools/check-logs/cpu_placement.h"
 #include "tools/check-logs/module_replay.h"
 #include "tools/check-logs/parallel_for.h"
+#include "tools/check-logs/results_file.h"
 #include "tools/check-logs/results_pages.h"
 #include "tools/check-logs/stage_handoff.h"
 #include "tools/check-logs/station_page.h"
@@ -44,7 +45,6 @@ public:
           pages_(pages),
           taking_(LogsTakingPart(contest)),
           count_(taking_.size()),
-          judged_(count_),
           composed_(count_),
           reports_(contest),
           resultsPage_(ResultsPageFrame(contest)),
@@ -54,16 +54,18 @@ public:
     }
 
     ScoredContest Run(OutputFolder& folder) {
-        // A report shows what other logs' verdicts say of its station, so nothing is composed before
-        // every log is judged: the verdicts are found on every core the check may use, and the
-        // threads end once they are all found.
         std::vector<std::thread> threads;
-        for (unsigned t = 0; t < ComputeCpuCount(); ++t) threads.emplace_back([this] { Judge(); });
         threads.emplace_back([this] { Replay(); });
         // As many composers as the writing can take: three keep a log's report and page ready before
         // the writer asks for them; with two it waited for them, with four they slowed the replay
         // (bench/README.md).
         for (unsigned t = 0; t < 3; ++t) threads.emplace_back([this] { Compose(); });
+        // A report shows what other logs' verdicts say of its station, so nothing is replayed or
+        // composed before every log is judged: the verdicts are found first, on every core the
+        // check may use, while the replay opens its module.
+        ParallelFor(count_, [this](std::size_t k) { contest_.verdicts[taking_[k]] = check_.Verdicts(taking_[k]); });
+        allJudged_.store(true, std::memory_order_release);
+        NotifyStages();
         Write(folder);
         stop_.store(true);
         NotifyStages();
@@ -92,18 +94,7 @@ private:
     }
 
     bool Scored(std::size_t k) const { return scoredLogs_.load(std::memory_order_acquire) > k; }
-    bool AllJudged() const { return judgedLogs_.load(std::memory_order_acquire) == count_; }
-
-    void Judge() {
-        KeepThisThreadOffFileCpus();
-        // Every log is judged, even past a replay that stopped: a report shows other logs' verdicts.
-        for (std::size_t k = nextToJudge_++; k < count_ && !stop_.load(); k = nextToJudge_++) {
-            contest_.verdicts[taking_[k]] = check_.Verdicts(taking_[k]);
-            judged_.Set(k);
-            judgedLogs_.fetch_add(1, std::memory_order_acq_rel);
-            NotifyStages();
-        }
-    }
+    bool AllJudged() const { return allJudged_.load(std::memory_order_acquire); }
 
     void Replay() {
         KeepThisThreadOffFileCpus();
@@ -114,10 +105,9 @@ private:
             {
                 ModuleReplay module;
                 bool notRegistered = false;
-                if (module.Open(replayError_, notRegistered))
+                if (module.Open(replayError_, notRegistered)) {
+                    WaitUntil([&] { return AllJudged() || stop_.load(); });
                     for (std::size_t k = 0; k < count_ && !stop_.load(); ++k) {
-                        WaitUntil([&] { return judged_.IsSet(k) || stop_.load(); });
-                        if (!judged_.IsSet(k)) break;
                         ContestEntry& entry = contest_.entries[taking_[k]];
                         if (!module.Score(entry, contest_.verdicts[taking_[k]], entry.checked, replayError_)) {
                             replayError_ = entry.fileName + ": " + replayError_;
@@ -127,6 +117,7 @@ private:
                         scoredLogs_.store(k + 1, std::memory_order_release);
                         NotifyStages();
                     }
+                }
             }
             CoUninitialize();
         }
@@ -136,10 +127,11 @@ private:
         if (scoredLogs_.load() == count_) PlaceAndComposeResults();
     }
 
-    // Once every log is scored its places are known, and results.html can be composed here while
-    // the reports are still being written: it is not left to the end.
+    // Once every log is scored its places are known, and results.csv and results.html can be
+    // composed here while the reports are still being written: they are not left to the end.
     void PlaceAndComposeResults() {
         PlaceEntries(contest_);
+        result_.resultsCsv = ResultsCsv(contest_);
         if (!pages_) return;
         const Clock::time_point start = Clock::now();
         for (std::size_t k = 0; k < count_; ++k)
@@ -151,12 +143,12 @@ private:
     void Compose() {
         KeepThisThreadOffFileCpus();
         for (std::size_t k = nextToCompose_++; k < count_ && !stop_.load(); k = nextToCompose_++) {
-            // A report lists the other logs' lines with this station's call: every log judged first.
+            // A log is scored once every log is judged: a report lists the other logs' lines with this
+            // station's call.
             WaitUntil([&] {
-                return stop_.load() || (k < writtenLogs_.load() + kComposedAhead &&
-                                        ((Scored(k) && AllJudged()) || (replayEnded_.load() && !Scored(k))));
+                return stop_.load() || (k < writtenLogs_.load() + kComposedAhead && (Scored(k) || replayEnded_.load()));
             });
-            if (stop_.load() || !Scored(k) || !AllJudged()) return;  // the writing ended, or the replay stopped short
+            if (stop_.load() || !Scored(k)) return;  // the writing ended, or the replay stopped short
             // The files this far behind are written: their memory goes here, not on the file thread,
             // whose every moment away from the files the check waits for. Moved out: assigning empty
             // strings over them would keep every report's and page's buffer to the end.
@@ -191,17 +183,15 @@ private:
     const std::vector<std::size_t> taking_;  // the entries that take part, in order
     const std::size_t count_;
 
-    std::atomic<bool> stop_{false};  // the writing ended: every stage ends
-    std::atomic<std::size_t> nextToJudge_{0};
-    LogFlags judged_;                         // by k: contest.verdicts[taking_[k]] is found
-    std::atomic<std::size_t> judgedLogs_{0};  // how many are
+    std::atomic<bool> stop_{false};           // the writing ended: every stage ends
+    std::atomic<bool> allJudged_{false};      // contest.verdicts are found
     std::atomic<std::size_t> scoredLogs_{0};  // taking_[0, scoredLogs_) have their totals
     std::atomic<bool> replayEnded_{false};
     std::string replayError_;
     // The writing sets the pace, and what is composed waits in memory until written: the composers
     // keep at most this many logs ahead of the writer (unbounded, they held nearly every page of a
     // 30,000-station contest at once).
-    static constexpr std::size_t kComposedAhead = 32;
+    static constexpr std::size_t kComposedAhead = 128;
     std::atomic<std::size_t> nextToCompose_{0};
     std::atomic<std::size_t> writtenLogs_{0};  // taking_[0, writtenLogs_) are written
     LogFlags composed_;                        // by k: files_[k] are ready

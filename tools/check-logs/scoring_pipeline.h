@@ -1,11 +1,11 @@
 // The check's last stage, log by log and all at once: each log's verdicts found, the log replayed
 // through the module with what the check removed not counted, its report and page composed, and
-// both written. Threads beside the caller's find the verdicts in log order, a thread of its own
-// replays the logs as their verdicts come (in an apartment of its own, through a contest object of
-// its own per log), two composers make each log's files once it is scored and every log is judged
-// (a report shows what the other logs say of its station), and the calling thread, the one for file
-// work, writes them once composed. The replay's thread, once every log is scored, places them and
-// composes results.html while the reports are still being written.
+// both written. Every log's verdicts are found first, on the compute threads (a report shows what
+// the other logs say of its station); then a thread of its own replays the logs in order (in an
+// apartment of its own, through a contest object of its own per log), three composers make each
+// log's files once it is scored, and the calling thread, the one for file work, writes them once
+// composed. The replay's thread, once every log is scored, places them and composes results.csv
+// and results.html while the reports are still being written.
 #pragma once
 
 #include "tools/check-logs/checked_contest.h"
@@ -23,6 +23,7 @@ struct ScoredContest {
     Failure failure = Failure::kNone;
     std::string error;
     double replaySeconds = 0, writeSeconds = 0, resultsPageSeconds = 0;
+    std::string resultsCsv;
     std::string resultsPage;  // results.html, when pages were asked for
 };
 

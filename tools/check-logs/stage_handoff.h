@@ -105,7 +105,7 @@ inline void NotifyStages() { Stages().Notify(); }
 // written, and once at its end (NotifyStages): each notification that finds a thread asleep wakes
 // it on another CPU, which cost the file thread about 20 us under Wine, a third of reading a log
 // (bench/README.md).
-constexpr std::size_t kFileStepsPerNotify = 8;
+constexpr std::size_t kFileStepsPerNotify = 32;
 
 // After the file thread's `done`-th step, published in an atomic the others wait on.
 inline void NotifyStagesOfFileStep(std::size_t done) {
