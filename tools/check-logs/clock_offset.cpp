@@ -77,6 +77,7 @@ ClockIndex::ClockIndex(const std::vector<ClockLog>& logs)
     // Each log's own, on every core: the calls above are only read from here on.
     ParallelFor(logs.size(), [&](std::size_t i) {
         workedLogs_[i].reserve(logs[i].lines.size());
+        entries_[i].reserve(logs[i].lines.size());
         // Only lines with a call that sent a log can ever be asked for.
         for (const ClockLine& line : logs[i].lines) {
             const int worked = LogOf(line.call);

@@ -28,10 +28,9 @@ CrossCheckIndex::CrossCheckIndex(std::vector<const SubmittedLog*> logs)
 }
 
 void CrossCheckIndex::NumberCalls() {
-    std::size_t lines = 0;
-    for (const SubmittedLog* log : logs_)
-        if (!log->rejected) lines += log->qsos.size();
-    CallNumbers calls(logs_.size() + lines / 8);
+    // Room for twice as many calls as logs at first (the stations that sent none, the busted calls),
+    // grown past that: a table sized by the lines was four times larger, and its look-ups slower.
+    CallNumbers calls(2 * logs_.size());
     for (std::size_t log = 0; log < logs_.size(); ++log) {
         if (logs_[log]->rejected) continue;
         LogIndex& index = indexes_[log];
@@ -73,25 +72,33 @@ void CrossCheckIndex::IndexLog(LogIndex& index, const SubmittedLog& log) {
 }
 
 // Every line of every log, grouped by its worked call (counted, then placed), each group sorted.
+// The calls are placed in kPlacingParts ranges at once, each range's lines by a thread of their own.
 void CrossCheckIndex::IndexByWorkedCall() {
+    constexpr int kPlacingParts = 16;
     groupStart_.assign(callCount_ + 1, 0);
     for (std::size_t log = 0; log < logs_.size(); ++log)
         for (const int worked : indexes_[log].worked) ++groupStart_[worked + 1];
     for (int call = 0; call < callCount_; ++call) groupStart_[call + 1] += groupStart_[call];
-    withCall_.resize(groupStart_[callCount_]);
-    std::vector<int> next(groupStart_.begin(), groupStart_.end() - 1);
-    for (std::size_t log = 0; log < logs_.size(); ++log) {
-        const LogIndex& index = indexes_[log];
-        for (std::size_t qso = 0; qso < index.worked.size(); ++qso) {
-            const QsoLine& line = logs_[log]->qsos[qso];
-            withCall_[next[index.worked[qso]]++] = {
-                CheckedMinute(*logs_[log], line), line.band, {static_cast<int>(log), static_cast<int>(qso)}};
+    withCall_.reset(new LineWithCall[groupStart_[callCount_]]);  // each placed below
+    ParallelFor(kPlacingParts, [&](std::size_t part) {
+        const int first = static_cast<int>(part * callCount_ / kPlacingParts);
+        const int last = static_cast<int>((part + 1) * callCount_ / kPlacingParts);
+        std::vector<int> next(groupStart_.begin() + first, groupStart_.begin() + last);
+        for (std::size_t log = 0; log < logs_.size(); ++log) {
+            const LogIndex& index = indexes_[log];
+            for (std::size_t qso = 0; qso < index.worked.size(); ++qso) {
+                const int worked = index.worked[qso];
+                if (worked < first || worked >= last) continue;
+                const QsoLine& line = logs_[log]->qsos[qso];
+                withCall_[next[worked - first]++] = {
+                    CheckedMinute(*logs_[log], line), line.band, {static_cast<int>(log), static_cast<int>(qso)}};
+            }
         }
-    }
+    });
     onlyLogWith_.assign(callCount_, kNoLog);
     ParallelFor(static_cast<std::size_t>(callCount_), [&](std::size_t call) {
-        LineWithCall* first = withCall_.data() + groupStart_[call];
-        LineWithCall* last = withCall_.data() + groupStart_[call + 1];
+        LineWithCall* first = withCall_.get() + groupStart_[call];
+        LineWithCall* last = withCall_.get() + groupStart_[call + 1];
         std::sort(first, last, [](const LineWithCall& a, const LineWithCall& b) { return Before(a, b); });
         if (first == last) return;
         onlyLogWith_[call] = first->ref.log;
@@ -109,8 +116,8 @@ LineRange<WorkedLine> CrossCheckIndex::LinesOf(int log, int worked, int band) co
 }
 
 LineRange<LineWithCall> CrossCheckIndex::LinesWith(int worked, int band) const {
-    const LineWithCall* first = withCall_.data() + groupStart_[worked];
-    const LineWithCall* last = withCall_.data() + groupStart_[worked + 1];
+    const LineWithCall* first = withCall_.get() + groupStart_[worked];
+    const LineWithCall* last = withCall_.get() + groupStart_[worked + 1];
     return std::equal_range(first, last, LineWithCall{0, band, {}},
                             [](const LineWithCall& a, const LineWithCall& b) { return a.band < b.band; });
 }

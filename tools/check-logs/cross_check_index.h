@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -71,8 +72,8 @@ private:
     const std::vector<const SubmittedLog*> logs_;
     std::vector<LogIndex> indexes_;  // by log; empty for a rejected one
     int callCount_ = 0;
-    std::vector<int> logOfCall_;          // by call
-    std::vector<int> groupStart_;         // by call: where its lines begin in withCall_; one more at the end
-    std::vector<LineWithCall> withCall_;  // the lines of every log, by worked call
-    std::vector<int> onlyLogWith_;        // by call
+    std::vector<int> logOfCall_;                // by call
+    std::vector<int> groupStart_;               // by call: where its lines begin in withCall_; one more at the end
+    std::unique_ptr<LineWithCall[]> withCall_;  // the lines of every log, by worked call
+    std::vector<int> onlyLogWith_;              // by call
 };

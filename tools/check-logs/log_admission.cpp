@@ -1,5 +1,6 @@
 #include "tools/check-logs/log_admission.h"
 
+#include "tools/check-logs/parallel_for.h"
 #include "tools/host_side/category.h"
 #include "tools/host_side/contest_tag.h"
 #include "tools/host_side/message_text.h"
@@ -98,9 +99,9 @@ std::string OwnCallOf(const ContestEntry& entry) {
 }
 
 void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag) {
-    std::vector<SubmittedFile> files;
-    files.reserve(entries.size());
-    for (ContestEntry& entry : entries) {
+    // Each entry on its own first, on every core; then the resubmissions, which need them all.
+    ParallelFor(entries.size(), [&](std::size_t i) {
+        ContestEntry& entry = entries[i];
         entry.call = entry.read ? OwnCallOf(entry) : std::string();
         entry.checkedInstead.clear();
         entry.superseded.clear();
@@ -112,8 +113,11 @@ void AdmitLogs(std::vector<ContestEntry>& entries, const std::string& contestTag
             RejectUnusable(entry, contestTag);
         }
         if (entry.TakesPart()) entry.category = CategoryOfLog(entry.log);
+    });
+    std::vector<SubmittedFile> files;
+    files.reserve(entries.size());
+    for (const ContestEntry& entry : entries)
         files.push_back({entry.fileName, entry.call, entry.modified, entry.TakesPart()});
-    }
     SupersedeResubmissions(entries, ResolveResubmissions(files));
     for (ContestEntry& entry : entries) {
         entry.submitted.call = entry.call;

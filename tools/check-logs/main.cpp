@@ -18,12 +18,14 @@
 #include "tools/check-logs/log_reading.h"
 #include "tools/check-logs/module_replay.h"
 #include "tools/check-logs/output_folder.h"
+#include "tools/check-logs/parallel_for.h"
 #include "tools/check-logs/phase_times.h"
 #include "tools/check-logs/results_file.h"
 #include "tools/check-logs/scoring_pipeline.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/command_line.h"
 #include "tools/host_side/file_identity.h"
+#include "tools/host_side/module_loader.h"
 #include "tools/host_side/program_start.h"
 #include "tools/host_side/wide_path.h"
 
@@ -134,16 +136,10 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
     // starts (which begin on its CPUs), keep off the file CPU meanwhile.
     KeepThisThreadOffFileCpus();
     AdmitLogs(contest.entries, CabrilloContestName(module.DisplayName()));
-    for (ContestEntry& entry : contest.entries)
-        if (entry.TakesPart()) MarkOtherBandLines(entry, contest.bandNames);
-    FindClockOffsets(contest, options.correctClocks);
-    std::size_t clocksOff = 0;
-    for (const ContestEntry& entry : contest.entries) clocksOff += entry.clock.offset != 0;
-    times.Done("admission, clock offsets",
-               std::to_string(clocksOff) + " logs with a clock offset" + (options.correctClocks ? ", corrected" : ""));
-    const CrossCheck& check = *new CrossCheck(SubmittedLogs(contest));
-    const std::size_t taking = LogsTakingPart(contest), checkedLines = CheckedLines(contest);
-    times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
+    ParallelFor(contest.entries.size(), [&contest](std::size_t i) {
+        if (contest.entries[i].TakesPart()) MarkOtherBandLines(contest.entries[i], contest.bandNames);
+    });
+    const std::size_t taking = LogsTakingPart(contest);
     // A check of nothing replaces no earlier results.
     if (taking == 0) {
         std::fprintf(
@@ -155,6 +151,14 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
             LeftOut(contest, 20).c_str());
         return kFailed;
     }
+    FindClockOffsets(contest, options.correctClocks);
+    std::size_t clocksOff = 0;
+    for (const ContestEntry& entry : contest.entries) clocksOff += entry.clock.offset != 0;
+    times.Done("admission, clock offsets",
+               std::to_string(clocksOff) + " logs with a clock offset" + (options.correctClocks ? ", corrected" : ""));
+    const CrossCheck& check = *new CrossCheck(SubmittedLogs(contest));
+    const std::size_t checkedLines = CheckedLines(contest);
+    times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
 
     KeepThisThreadOnStartCpus();
     if (!out.BeginReports(error)) {
@@ -202,7 +206,7 @@ int main() {
     KeepThisThreadOnStartCpus();
 
     PhaseTimes times;
-    if (FAILED(CoInitialize(nullptr))) {
+    if (FAILED(InitializeComForModule())) {
         std::fprintf(stderr, "check-logs: COM could not be initialised\n");
         return kUnusableModule;
     }

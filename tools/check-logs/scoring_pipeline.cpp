@@ -9,6 +9,7 @@
 #include "tools/check-logs/stage_handoff.h"
 #include "tools/check-logs/station_page.h"
 #include "tools/check-logs/ubn_report.h"
+#include "tools/host_side/module_loader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -99,7 +100,7 @@ private:
     void Replay() {
         KeepThisThreadOffFileCpus();
         const Clock::time_point start = Clock::now();
-        if (FAILED(CoInitialize(nullptr))) {
+        if (FAILED(InitializeComForModule())) {
             replayError_ = "COM could not be initialised for the replay";
         } else {
             {

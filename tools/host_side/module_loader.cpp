@@ -58,6 +58,11 @@ void ChooseModuleSource(const ModuleSource& source) { chosen = source; }
 
 const ModuleSource& ChosenModuleSource() { return chosen; }
 
+HRESULT InitializeComForModule() {
+    return CoInitializeEx(
+        nullptr, chosen.kind == ModuleSource::Kind::kRegistered ? COINIT_APARTMENTTHREADED : COINIT_MULTITHREADED);
+}
+
 bool OpenContestFactory(const ModuleSource& source, IClassFactory** factory, std::string& error, bool& notRegistered) {
     *factory = nullptr;
     notRegistered = false;

@@ -19,6 +19,13 @@ struct ModuleSource {
 void ChooseModuleSource(const ModuleSource& source);
 const ModuleSource& ChosenModuleSource();
 
+// COM on the calling thread, in the apartment the chosen module needs: a registered module is looked
+// up through COM, and its class (Apartment) wants a single-threaded apartment; a module loaded from
+// its file is called directly, for which the multithreaded apartment serves, which costs nothing
+// to join (a single-threaded one took 15 ms under Wine: it makes a window). Pair with
+// CoUninitialize. For a program that opens no window.
+HRESULT InitializeComForModule();
+
 // The contest object's class factory in `factory` (a reference the caller releases). A DLL loaded
 // here stays loaded for the life of the process. False with `error` set, saying what to do;
 // `notRegistered` tells a class not registered apart (kRegistered only).
