@@ -43,6 +43,9 @@ CrossCheck::CrossCheck(std::vector<const SubmittedLog*> logs) : index_(std::move
 
 CrossCheck::CrossCheck(const std::vector<SubmittedLog>& logs) : index_(Pointers(logs)) {}
 
+CrossCheck::CrossCheck(std::vector<const SubmittedLog*> logs, NumberedCalls calls)
+    : index_(std::move(logs), std::move(calls)) {}
+
 std::vector<QsoVerdict> CrossCheck::Verdicts(std::size_t logIndex) const {
     const int log = static_cast<int>(logIndex);
     const SubmittedLog& submitted = index_.Log(log);

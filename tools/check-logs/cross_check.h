@@ -36,6 +36,8 @@ class CrossCheck {
 public:
     explicit CrossCheck(std::vector<const SubmittedLog*> logs);
     explicit CrossCheck(const std::vector<SubmittedLog>& logs);
+    // With the logs' calls numbered already (NumberCalls).
+    CrossCheck(std::vector<const SubmittedLog*> logs, NumberedCalls calls);
 
     // One verdict per QSO line of the log, in its order; none for a rejected log.
     std::vector<QsoVerdict> Verdicts(std::size_t log) const;

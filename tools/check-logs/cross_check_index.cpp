@@ -18,27 +18,42 @@ bool Before(const LineWithCall& a, const LineWithCall& b) {
 
 }  // namespace
 
-CrossCheckIndex::CrossCheckIndex(std::vector<const SubmittedLog*> logs)
+NumberedCalls NumberCalls(const std::vector<const SubmittedLog*>& logs) {
+    NumberedCalls numbered;
+    numbered.own.assign(logs.size(), -1);
+    numbered.worked.resize(logs.size());
+    // Room for twice as many calls as logs at first (the stations that sent none, the busted calls),
+    // grown past that: a table sized by the lines was four times larger, and its look-ups slower.
+    CallNumbers calls(2 * logs.size());
+    for (std::size_t log = 0; log < logs.size(); ++log) {
+        if (logs[log]->rejected) continue;
+        numbered.own[log] = calls.NumberOf(logs[log]->call);
+        std::vector<int>& worked = numbered.worked[log];
+        worked.reserve(logs[log]->qsos.size());
+        for (const QsoLine& qso : logs[log]->qsos) worked.push_back(calls.NumberOf(qso.call));
+    }
+    numbered.count = calls.Count();
+    return numbered;
+}
+
+CrossCheckIndex::CrossCheckIndex(std::vector<const SubmittedLog*> logs) : CrossCheckIndex(logs, NumberCalls(logs)) {}
+
+CrossCheckIndex::CrossCheckIndex(std::vector<const SubmittedLog*> logs, NumberedCalls calls)
     : logs_(std::move(logs)), indexes_(logs_.size()) {
-    NumberCalls();
+    TakeNumbers(std::move(calls));
     ParallelFor(logs_.size(), [&](std::size_t log) {
         if (!logs_[log]->rejected) IndexLog(indexes_[log], *logs_[log]);
     });
     IndexByWorkedCall();
 }
 
-void CrossCheckIndex::NumberCalls() {
-    // Room for twice as many calls as logs at first (the stations that sent none, the busted calls),
-    // grown past that: a table sized by the lines was four times larger, and its look-ups slower.
-    CallNumbers calls(2 * logs_.size());
+void CrossCheckIndex::TakeNumbers(NumberedCalls calls) {
     for (std::size_t log = 0; log < logs_.size(); ++log) {
         if (logs_[log]->rejected) continue;
-        LogIndex& index = indexes_[log];
-        index.own = calls.NumberOf(logs_[log]->call);
-        index.worked.reserve(logs_[log]->qsos.size());
-        for (const QsoLine& qso : logs_[log]->qsos) index.worked.push_back(calls.NumberOf(qso.call));
+        indexes_[log].own = calls.own[log];
+        indexes_[log].worked = std::move(calls.worked[log]);
     }
-    callCount_ = calls.Count();
+    callCount_ = calls.count;
     logOfCall_.assign(callCount_, kNoLog);
     for (int log = static_cast<int>(logs_.size()) - 1; log >= 0; --log)
         if (!logs_[log]->rejected) logOfCall_[indexes_[log].own] = log;  // two logs of one call: the first is found

@@ -40,6 +40,16 @@ struct LogIndex {
     std::vector<std::pair<std::string_view, std::string_view>> sent;  // its sent exchanges, as they change
 };
 
+// Every call in the logs that take part, numbered once (call_numbers.h): what the index knows calls
+// by. Only the logs' calls are read, and whether they are rejected, so the numbering may run beside
+// whatever changes the rest of them (the clock offsets).
+struct NumberedCalls {
+    std::vector<int> own;                  // by log: its call's number; -1 for a rejected log
+    std::vector<std::vector<int>> worked;  // by log, by line: the worked call's number
+    int count = 0;
+};
+NumberedCalls NumberCalls(const std::vector<const SubmittedLog*>& logs);
+
 template <typename Line>
 using LineRange = std::pair<const Line*, const Line*>;
 
@@ -49,6 +59,8 @@ public:
 
     // The logs must outlive the index.
     explicit CrossCheckIndex(std::vector<const SubmittedLog*> logs);
+    // With the logs' calls numbered already.
+    CrossCheckIndex(std::vector<const SubmittedLog*> logs, NumberedCalls calls);
 
     std::size_t LogCount() const { return logs_.size(); }
     const SubmittedLog& Log(int log) const { return *logs_[log]; }
@@ -65,7 +77,7 @@ public:
     LineRange<LineWithCall> LinesWith(int worked, int band) const;
 
 private:
-    void NumberCalls();
+    void TakeNumbers(NumberedCalls calls);
     static void IndexLog(LogIndex& index, const SubmittedLog& log);
     void IndexByWorkedCall();
 

@@ -33,18 +33,35 @@ void ReadLogs(const std::string& folder, const std::vector<ListedEntry>& listed,
             TakeQsoLines(entry, bandOf, capacity);
         }
     };
+    // A thread ahead of the reading makes each entry ready: its name, what the listing says of it,
+    // and for a log a buffer of the listed size, its memory touched, so that the file thread only
+    // reads. The first touch of fresh memory, on the file thread, made reading 30,000 logs 0.1 s
+    // slower.
+    std::atomic<std::size_t> preparedEntries{0};
+    std::thread preparer([&] {
+        KeepThisThreadOffFileCpus();
+        for (std::size_t i = 0; i < count; ++i) {
+            ContestEntry& entry = contest.entries[i];
+            entry.fileName = listed[i].name;
+            entry.modified = listed[i].modified;
+            entry.listed = ListingRejection(listed[i], entry.reason);
+            if (entry.listed == Rejection::kNone) bytes[i].resize(static_cast<std::size_t>(listed[i].size) + 1);
+            preparedEntries.store(i + 1, std::memory_order_release);
+            NotifyStagesOfFileStep(i + 1);
+        }
+        NotifyStages();
+    });
     std::thread parsers[] = {std::thread(parse), std::thread(parse), std::thread(parse)};
     const std::wstring exactFolder = ExactCasePath(Wide(folder)) + L"\\";
     for (std::size_t i = 0; i < count; ++i) {
+        WaitUntil([&] { return preparedEntries.load(std::memory_order_acquire) > i; });
         ContestEntry& entry = contest.entries[i];
-        entry.fileName = listed[i].name;
-        entry.modified = listed[i].modified;
-        entry.listed = ListingRejection(listed[i], entry.reason);
         if (entry.listed == Rejection::kNone)
-            entry.read = ReadLogFile(exactFolder + Wide(listed[i].name), bytes[i], entry.readError);
+            entry.read = ReadLogFile(exactFolder + Wide(entry.fileName), bytes[i], entry.readError);
         readFiles.store(i + 1, std::memory_order_release);
         NotifyStagesOfFileStep(i + 1);
     }
+    preparer.join();
     NotifyStages();
     for (std::thread& parser : parsers) parser.join();
 }

@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -151,12 +152,18 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
             LeftOut(contest, 20).c_str());
         return kFailed;
     }
+    // The calls are numbered beside the clock offsets, which they do not need: numbering is one
+    // thread's work, the offsets every core's.
+    const std::vector<const SubmittedLog*> submitted = SubmittedLogs(contest);
+    NumberedCalls calls;
+    std::thread numbering([&] { calls = NumberCalls(submitted); });
     FindClockOffsets(contest, options.correctClocks);
     std::size_t clocksOff = 0;
     for (const ContestEntry& entry : contest.entries) clocksOff += entry.clock.offset != 0;
     times.Done("admission, clock offsets",
                std::to_string(clocksOff) + " logs with a clock offset" + (options.correctClocks ? ", corrected" : ""));
-    const CrossCheck& check = *new CrossCheck(SubmittedLogs(contest));
+    numbering.join();
+    const CrossCheck& check = *new CrossCheck(submitted, std::move(calls));
     const std::size_t checkedLines = CheckedLines(contest);
     times.Done("cross-check indexes", std::to_string(taking) + " logs, " + std::to_string(checkedLines) + " QSO lines");
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 bool ReadLogFile(const std::wstring& path, std::vector<char>& bytes, std::string& error) {
-    bytes.clear();
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -31,6 +30,7 @@ bool ReadLogFile(const std::wstring& path, std::vector<char>& bytes, std::string
     };
     if (static_cast<unsigned long long>(size.QuadPart) > kMaxLogBytes) return tooLarge(size.QuadPart);
     // A byte more than the file holds: a file that grew meanwhile is read to the limit all the same.
+    // A buffer that comes at that size is not written over with zeros again.
     bytes.resize(static_cast<std::size_t>(size.QuadPart) + 1);
     std::size_t filled = 0;
     for (;;) {

@@ -5,5 +5,6 @@
 #include <vector>
 
 // One open, one read, one close (each a request to the Wine server under Wine). False with `error`
-// set, in the system's words, when the file cannot be read or is larger than a log can be.
+// set, in the system's words, when the file cannot be read or is larger than a log can be. `bytes`
+// may come sized already, a buffer made ready by another thread: it is filled from its start.
 bool ReadLogFile(const std::wstring& path, std::vector<char>& bytes, std::string& error);
