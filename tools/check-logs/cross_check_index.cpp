@@ -4,7 +4,9 @@
 #include "tools/check-logs/parallel_for.h"
 
 #include <algorithm>
+#include <new>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -94,7 +96,9 @@ void CrossCheckIndex::IndexByWorkedCall() {
     for (std::size_t log = 0; log < logs_.size(); ++log)
         for (const int worked : indexes_[log].worked) ++groupStart_[worked + 1];
     for (int call = 0; call < callCount_; ++call) groupStart_[call + 1] += groupStart_[call];
-    withCall_.reset(new LineWithCall[groupStart_[callCount_]]);  // each placed below
+    static_assert(std::is_trivially_destructible<LineWithCall>::value, "the lines are never destroyed one by one");
+    withCallStorage_.reset(new unsigned char[groupStart_[callCount_] * sizeof(LineWithCall)]);
+    withCall_ = reinterpret_cast<LineWithCall*>(withCallStorage_.get());
     ParallelFor(kPlacingParts, [&](std::size_t part) {
         const int first = static_cast<int>(part * callCount_ / kPlacingParts);
         const int last = static_cast<int>((part + 1) * callCount_ / kPlacingParts);
@@ -105,15 +109,15 @@ void CrossCheckIndex::IndexByWorkedCall() {
                 const int worked = index.worked[qso];
                 if (worked < first || worked >= last) continue;
                 const QsoLine& line = logs_[log]->qsos[qso];
-                withCall_[next[worked - first]++] = {
+                new (withCall_ + next[worked - first]++) LineWithCall{
                     CheckedMinute(*logs_[log], line), line.band, {static_cast<int>(log), static_cast<int>(qso)}};
             }
         }
     });
     onlyLogWith_.assign(callCount_, kNoLog);
     ParallelFor(static_cast<std::size_t>(callCount_), [&](std::size_t call) {
-        LineWithCall* first = withCall_.get() + groupStart_[call];
-        LineWithCall* last = withCall_.get() + groupStart_[call + 1];
+        LineWithCall* first = withCall_ + groupStart_[call];
+        LineWithCall* last = withCall_ + groupStart_[call + 1];
         std::sort(first, last, [](const LineWithCall& a, const LineWithCall& b) { return Before(a, b); });
         if (first == last) return;
         onlyLogWith_[call] = first->ref.log;
@@ -131,8 +135,8 @@ LineRange<WorkedLine> CrossCheckIndex::LinesOf(int log, int worked, int band) co
 }
 
 LineRange<LineWithCall> CrossCheckIndex::LinesWith(int worked, int band) const {
-    const LineWithCall* first = withCall_.get() + groupStart_[worked];
-    const LineWithCall* last = withCall_.get() + groupStart_[worked + 1];
+    const LineWithCall* first = withCall_ + groupStart_[worked];
+    const LineWithCall* last = withCall_ + groupStart_[worked + 1];
     return std::equal_range(first, last, LineWithCall{0, band, {}},
                             [](const LineWithCall& a, const LineWithCall& b) { return a.band < b.band; });
 }

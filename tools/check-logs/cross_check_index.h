@@ -84,8 +84,11 @@ private:
     const std::vector<const SubmittedLog*> logs_;
     std::vector<LogIndex> indexes_;  // by log; empty for a rejected one
     int callCount_ = 0;
-    std::vector<int> logOfCall_;                // by call
-    std::vector<int> groupStart_;               // by call: where its lines begin in withCall_; one more at the end
-    std::unique_ptr<LineWithCall[]> withCall_;  // the lines of every log, by worked call
-    std::vector<int> onlyLogWith_;              // by call
+    std::vector<int> logOfCall_;   // by call
+    std::vector<int> groupStart_;  // by call: where its lines begin in withCall_; one more at the end
+    // The lines of every log, by worked call, each made in its place once: the storage is left
+    // untouched until then, so that its first touch is spread over the threads that place them.
+    std::unique_ptr<unsigned char[]> withCallStorage_;
+    LineWithCall* withCall_ = nullptr;
+    std::vector<int> onlyLogWith_;  // by call
 };

@@ -4,6 +4,7 @@
 #include "tools/check-logs/cpu_placement.h"
 #include "tools/check-logs/exact_case_path.h"
 #include "tools/check-logs/log_admission.h"
+#include "tools/check-logs/parallel_for.h"
 #include "tools/check-logs/stage_handoff.h"
 #include "tools/host_side/cabrillo_reader.h"
 #include "tools/host_side/log_file.h"
@@ -50,6 +51,9 @@ void ReadLogs(const std::string& folder, const std::vector<ListedEntry>& listed,
             NotifyStagesOfFileStep(i + 1);
         }
         NotifyStages();
+        // Then the compute threads, which the checks after the reading begin with, are started
+        // meanwhile, on the compute CPUs like this thread.
+        ComputePool::Shared();
     });
     std::thread parsers[] = {std::thread(parse), std::thread(parse), std::thread(parse)};
     const std::wstring exactFolder = ExactCasePath(Wide(folder)) + L"\\";

@@ -182,7 +182,7 @@ int CheckLogs(const Options& options, const ModuleReplay& module, PhaseTimes& ti
                    std::to_string(taking) + (options.pages ? " reports and pages" : " reports") + " written in " +
                    Seconds(scored.writeSeconds) +
                    (options.pages ? ", results.html composed in " + Seconds(scored.resultsPageSeconds) : ""));
-    if (!out.Finish(scored.resultsCsv, RejectedList(contest), options.pages ? &scored.resultsPage : nullptr, error)) {
+    if (!out.Finish(scored.resultsCsv, RejectedList(contest), error)) {
         std::fprintf(stderr, "check-logs: %s\n", error.c_str());
         return kFailed;
     }

@@ -1,5 +1,6 @@
 #include "tools/check-logs/output_folder.h"
 
+#include "tools/check-logs/cpu_placement.h"
 #include "tools/check-logs/exact_case_path.h"
 #include "tools/host_side/file_identity.h"
 #include "tools/host_side/file_operations.h"
@@ -77,6 +78,7 @@ bool IsEarlierSetName(const std::string& name) {
 }  // namespace
 
 OutputFolder::~OutputFolder() {
+    WaitForResultsPage();  // before the set's own clean-up removes its file
     if (EarlierSetsLeftToCaller()) return;
     for (const EarlierSet& earlier : earlier_)
         if (IsEarlierSet(earlier)) RemoveTree(Wide(PathIn(folder_, earlier.name)));
@@ -195,8 +197,25 @@ bool OutputFolder::WriteReport(const std::string& name, const std::string& conte
     return false;
 }
 
-bool OutputFolder::Finish(const std::string& resultsCsv, const std::string& rejected, const std::string* resultsPage,
-                          std::string& error) {
+bool OutputFolder::BeginResultsPage(std::string page, std::string& error) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!set_.StageOpenFile(PathIn(folder_, "results.html"), pageFile_, file, error)) return false;
+    page_ = std::move(page);
+    pageWriter_ = std::thread([this, file] {
+        KeepThisThreadOffFileCpus();
+        DWORD failure = 0;
+        const bool wrote = WriteAll(file, page_, failure);
+        if (!CloseHandle(file) && wrote) failure = GetLastError();
+        pageFailure_ = failure;
+    });
+    return true;
+}
+
+void OutputFolder::WaitForResultsPage() {
+    if (pageWriter_.joinable()) pageWriter_.join();
+}
+
+bool OutputFolder::Finish(const std::string& resultsCsv, const std::string& rejected, std::string& error) {
     const auto stage = [&](const char* name, const std::string& contents) {
         std::wstring temporary;
         if (!set_.StageContents(PathIn(folder_, name), contents, error, &temporary)) return false;
@@ -204,10 +223,15 @@ bool OutputFolder::Finish(const std::string& resultsCsv, const std::string& reje
         return true;
     };
     if (!stage("results.csv", resultsCsv) || !stage("rejected.txt", rejected)) return false;
-    if (resultsPage != nullptr) {
-        if (!stage("results.html", *resultsPage)) return false;
-    } else {
+    if (pageFile_.empty()) {
         set_.RemoveAtSwitch(PathIn(folder_, "results.html"));
+    } else {
+        WaitForResultsPage();
+        if (pageFailure_ != 0) {
+            error = PathIn(folder_, "results.html") + ": cannot write (" + SystemMessage(pageFailure_) + ")";
+            return false;
+        }
+        record_ += "results.html " + FileIndexOf(pageFile_) + "\n";
     }
     for (const EarlierSet& earlier : earlier_) record_ += earlier.name + " " + earlier.identity + "\n";
     // The record last: a switch cut off before it leaves the earlier record, and the journal.

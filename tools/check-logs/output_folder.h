@@ -20,6 +20,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 class OutputFolder {
@@ -39,10 +40,13 @@ public:
     bool BeginReports(std::string& error);
     // A report or page, by its file name, into the fresh folder.
     bool WriteReport(const std::string& name, const std::string& contents, std::string& error);
-    // results.csv, rejected.txt and results.html (none with `resultsPage` null: an earlier one is
-    // removed) written, and the whole set switched in.
-    bool Finish(const std::string& resultsCsv, const std::string& rejected, const std::string* resultsPage,
-                std::string& error);
+    // results.html staged now and written by a thread of its own beside the reports still being
+    // written: it is the check's largest file (12 MB at 10,000 logs), and its writing is the
+    // kernel's copy, which another CPU can do. Finish waits for it.
+    bool BeginResultsPage(std::string page, std::string& error);
+    // results.csv and rejected.txt written, results.html once its writing is over (an earlier one
+    // removed if the check began none), and the whole set switched in.
+    bool Finish(const std::string& resultsCsv, const std::string& rejected, std::string& error);
 
 private:
     // Held from Open until every file of the check is in place or removed: declared before the set,
@@ -66,6 +70,13 @@ private:
     std::string record_;               // the new `.check-logs`, built up as the outputs are staged
     std::string earlierReports_;       // the identity of the ubn/ there is, if any
     std::vector<EarlierSet> earlier_;  // what is left to remove, as the record names it
+    // results.html as BeginResultsPage left it: written by pageWriter_ into pageFile_, which is
+    // closed when it is done; pageFailure_ then says how it went.
+    std::string page_;
+    std::wstring pageFile_;
+    std::thread pageWriter_;
+    DWORD pageFailure_ = 0;
+    void WaitForResultsPage();
 };
 
 // The names check-logs writes in OUTDIR.

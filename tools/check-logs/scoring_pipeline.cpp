@@ -65,12 +65,16 @@ public:
         // composed before every log is judged: the verdicts are found first, on every core the
         // check may use, while the replay opens its module.
         ParallelFor(count_, [this](std::size_t k) { contest_.verdicts[taking_[k]] = check_.Verdicts(taking_[k]); });
+        // What the reports show of other logs' lines, filed now: the first report waited for it.
+        reports_.Findings().FileOtherLogsLines();
         allJudged_.store(true, std::memory_order_release);
         NotifyStages();
         Write(folder);
         stop_.store(true);
         NotifyStages();
         for (std::thread& thread : threads) thread.join();
+        // A page the replay composed only after the last report was written.
+        if (writeError_.empty() && !resultsPageBegun_ && resultsPageComposed_.load()) BeginResultsPage(folder);
         if (!replayError_.empty()) {
             result_.failure = ScoredContest::Failure::kModule;
             result_.error = replayError_;
@@ -82,6 +86,12 @@ public:
     }
 
 private:
+    // results.html goes to the folder as soon as it is composed, written beside the reports.
+    void BeginResultsPage(OutputFolder& folder) {
+        resultsPageBegun_ = true;
+        folder.BeginResultsPage(std::move(resultsPageHtml_), writeError_);
+    }
+
     // What is written for one log.
     struct LogFiles {
         std::string report, page;
@@ -137,8 +147,10 @@ private:
         const Clock::time_point start = Clock::now();
         for (std::size_t k = 0; k < count_; ++k)
             PlaceResultEntry(contest_.entries[taking_[k]], resultsPage_.entries[k]);
-        result_.resultsPage = html::ResultsPageHtml(resultsPage_);
+        resultsPageHtml_ = html::ResultsPageHtml(resultsPage_);
         result_.resultsPageSeconds = SecondsSince(start);
+        resultsPageComposed_.store(true, std::memory_order_release);
+        NotifyStages();
     }
 
     void Compose() {
@@ -174,6 +186,7 @@ private:
             result_.writeSeconds += SecondsSince(start);
             writtenLogs_.store(k + 1, std::memory_order_release);
             NotifyStagesOfFileStep(k + 1);
+            if (!resultsPageBegun_ && resultsPageComposed_.load(std::memory_order_acquire)) BeginResultsPage(folder);
         }
         NotifyStages();
     }
@@ -200,6 +213,9 @@ private:
     html::ResultsPage resultsPage_;
     std::vector<LogFiles> files_;
     std::string writeError_;
+    std::string resultsPageHtml_;  // composed by the replay's thread
+    std::atomic<bool> resultsPageComposed_{false};
+    bool resultsPageBegun_ = false;  // the file thread's
     ScoredContest result_;
 };
 

@@ -5,7 +5,8 @@
 // apartment of its own, through a contest object of its own per log), three composers make each
 // log's files once it is scored, and the calling thread, the one for file work, writes them once
 // composed. The replay's thread, once every log is scored, places them and composes results.csv
-// and results.html while the reports are still being written.
+// and results.html while the reports are still being written; results.html is then begun in the
+// folder (OutputFolder::BeginResultsPage).
 #pragma once
 
 #include "tools/check-logs/checked_contest.h"
@@ -24,7 +25,6 @@ struct ScoredContest {
     std::string error;
     double replaySeconds = 0, writeSeconds = 0, resultsPageSeconds = 0;
     std::string resultsCsv;
-    std::string resultsPage;  // results.html, when pages were asked for
 };
 
 // Fills contest.verdicts, every entry's checked totals and places of the logs that take part, and writes a

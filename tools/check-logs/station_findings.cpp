@@ -1,5 +1,6 @@
 #include "tools/check-logs/station_findings.h"
 
+#include "tools/check-logs/parallel_for.h"
 #include "tools/host_side/dupe_sheet.h"
 #include "tools/host_side/replay_result.h"
 
@@ -83,28 +84,40 @@ std::vector<LostMultiplier> StationFindings::LostMultipliers(std::size_t index) 
 }
 
 void StationFindings::IndexOtherLogs() const {
+    // Each log's lines that show another station, found on every core (a pass over every verdict of
+    // the contest, which the first report waited for), then filed under that station in log order.
+    struct Shown {
+        std::vector<OtherLogLine>* under;  // notInLog_ or copiedWrong_
+        std::size_t station;
+        OtherLogLine line;
+    };
     notInLog_.assign(contest_.entries.size(), {});
     copiedWrong_.assign(contest_.entries.size(), {});
-    for (std::size_t other = 0; other < contest_.verdicts.size(); ++other) {
+    std::vector<std::vector<Shown>> shown(contest_.verdicts.size());
+    ParallelFor(contest_.verdicts.size(), [&](std::size_t other) {
         const std::vector<QsoVerdict>& verdicts = contest_.verdicts[other];
         for (std::size_t qso = 0; qso < verdicts.size(); ++qso) {
             const QsoVerdict& verdict = verdicts[qso];
             if (verdict.verdict == Verdict::kNotInLog && !verdict.ownCall) {
                 const int worked = EntryOf(contest_.entries[other].submitted.qsos[qso].call);
-                if (worked >= 0) notInLog_[worked].push_back({other, qso});
+                if (worked >= 0)
+                    shown[other].push_back({notInLog_.data(), static_cast<std::size_t>(worked), {other, qso}});
             } else if (verdict.verdict == Verdict::kBustedCall && verdict.evidence.Found()) {
-                copiedWrong_[verdict.evidence.log].push_back({other, qso});
+                shown[other].push_back(
+                    {copiedWrong_.data(), static_cast<std::size_t>(verdict.evidence.log), {other, qso}});
             }
         }
-    }
+    });
+    for (const std::vector<Shown>& lines : shown)
+        for (const Shown& line : lines) line.under[line.station].push_back(line.line);
 }
 
 const std::vector<OtherLogLine>& StationFindings::LoggedYouNotInYourLog(std::size_t entry) const {
-    std::call_once(indexed_, [this] { IndexOtherLogs(); });
+    FileOtherLogsLines();
     return notInLog_[entry];
 }
 
 const std::vector<OtherLogLine>& StationFindings::CopiedYourCallWrong(std::size_t entry) const {
-    std::call_once(indexed_, [this] { IndexOtherLogs(); });
+    FileOtherLogsLines();
     return copiedWrong_[entry];
 }

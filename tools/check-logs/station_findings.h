@@ -58,6 +58,11 @@ public:
     // The calls the log's own dupe rule counts (the first line of a call on a band), by their
     // module key, of which no line counts in the check; in the order of their first line.
     std::vector<LostMultiplier> LostMultipliers(std::size_t entry) const;
+    // What the two below look up, every log's lines filed by the station they show, found now
+    // rather than at the first look-up: on every core, a pass over the whole contest's verdicts.
+    void FileOtherLogsLines() const {
+        std::call_once(indexed_, [this] { IndexOtherLogs(); });
+    }
     // Lines of other logs with this station's call that the check found not in its log.
     const std::vector<OtherLogLine>& LoggedYouNotInYourLog(std::size_t entry) const;
     // Busted calls in other logs whose one-character neighbour is this station.

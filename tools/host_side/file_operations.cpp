@@ -1,5 +1,6 @@
 #include "tools/host_side/file_operations.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,10 +26,10 @@ void HoldHere() {
 void CountFileOperation() {
     static const long endAt = Setting("TORVANE_END_AT_FILE_OPERATION");
     static const long holdAt = Setting("TORVANE_HOLD_AT_FILE_OPERATION");
-    static long count = 0;
-    ++count;
-    if (count == endAt) TerminateProcess(GetCurrentProcess(), 137);
-    if (count == holdAt) HoldHere();
+    static std::atomic<long> count{0};  // a file may be written beside the file thread's work
+    const long now = ++count;
+    if (now == endAt) TerminateProcess(GetCurrentProcess(), 137);
+    if (now == holdAt) HoldHere();
 }
 
 PathKind KindOfPath(const std::wstring& path) {

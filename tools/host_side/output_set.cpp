@@ -168,6 +168,11 @@ bool OutputSet::StageFile(const std::string& target, std::wstring& temporary, st
     return Stage(target, temporary, nullptr, error);
 }
 
+bool OutputSet::StageOpenFile(const std::string& target, std::wstring& temporary, HANDLE& file, std::string& error) {
+    file = INVALID_HANDLE_VALUE;
+    return Stage(target, temporary, &file, error);
+}
+
 bool OutputSet::StageContents(const std::string& target, const std::string& contents, std::string& error,
                               std::wstring* temporary) {
     std::wstring staged;

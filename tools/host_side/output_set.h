@@ -27,6 +27,8 @@ public:
     bool Begin(const std::string& journalPath, const std::vector<std::string>& outputs, std::string& error);
     // A new empty file for `target`, under a temporary name beside it (its path in `temporary`).
     bool StageFile(const std::string& target, std::wstring& temporary, std::string& error);
+    // A new file for `target`, open in `file` for the caller to write and close, from any thread.
+    bool StageOpenFile(const std::string& target, std::wstring& temporary, HANDLE& file, std::string& error);
     // A new file for `target` holding `contents`; its temporary path in `temporary` when asked for.
     bool StageContents(const std::string& target, const std::string& contents, std::string& error,
                        std::wstring* temporary = nullptr);
