@@ -46,6 +46,15 @@ int CallNumbers::NumberOf(std::string_view call) {
     }
 }
 
+int CallNumbers::Find(std::string_view call) const {
+    const std::uint64_t hash = HashOf(call);
+    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+        const Slot& slot = slots_[i];
+        if (slot.number < 0) return -1;
+        if (slot.hash == hash && Holds(slot, call)) return slot.number;
+    }
+}
+
 bool CallNumbers::Holds(const Slot& slot, std::string_view call) const {
     if (slot.length == 0xFF) return calls_[slot.number] == call;
     return slot.length == call.size() && std::memcmp(slot.text, call.data(), call.size()) == 0;

@@ -15,6 +15,8 @@ public:
 
     // The call's number: the one it got before, else the next.
     int NumberOf(std::string_view call);
+    // The call's number, or -1 when it has none; from any number of threads while none numbers.
+    int Find(std::string_view call) const;
     int Count() const { return static_cast<int>(calls_.size()); }
 
 private:

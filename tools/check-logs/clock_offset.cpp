@@ -71,9 +71,11 @@ bool Sure(const ClockEstimate& estimate) {
 }  // namespace
 
 ClockIndex::ClockIndex(const std::vector<ClockLog>& logs)
-    : logs_(logs), entries_(logs.size()), workedLogs_(logs.size()) {
-    calls_.reserve(logs.size());
-    for (std::size_t i = 0; i < logs.size(); ++i) calls_.emplace(logs[i].call, static_cast<int>(i));
+    : logs_(logs), calls_(logs.size()), entries_(logs.size()), workedLogs_(logs.size()) {
+    logOfCall_.reserve(logs.size());
+    for (std::size_t i = 0; i < logs.size(); ++i)
+        if (calls_.NumberOf(logs[i].call) == static_cast<int>(logOfCall_.size()))
+            logOfCall_.push_back(static_cast<int>(i));
     // Each log's own, on every core: the calls above are only read from here on.
     ParallelFor(logs.size(), [&](std::size_t i) {
         workedLogs_[i].reserve(logs[i].lines.size());
@@ -93,8 +95,8 @@ bool ClockIndex::Entry::operator<(const Entry& other) const {
 }
 
 int ClockIndex::LogOf(std::string_view call) const {
-    const auto found = calls_.find(call);
-    return found == calls_.end() ? -1 : found->second;
+    const int number = calls_.Find(call);
+    return number < 0 ? -1 : logOfCall_[static_cast<std::size_t>(number)];
 }
 
 ClockEstimate ClockIndex::EstimateOf(std::size_t log) const {

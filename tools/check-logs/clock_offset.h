@@ -15,11 +15,12 @@
 // compares is corrected so, on both sides of the comparison.
 #pragma once
 
+#include "tools/check-logs/call_numbers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 constexpr int kClockWindowMinutes = 120;
@@ -65,8 +66,9 @@ private:
     int LogOf(std::string_view call) const;
 
     const std::vector<ClockLog>& logs_;
-    std::unordered_map<std::string_view, int> calls_;  // each log's index by its call
-    std::vector<std::vector<Entry>> entries_;          // per log, sorted by (worked, band, minute)
+    CallNumbers calls_;                         // the logs' calls, in log order
+    std::vector<int> logOfCall_;                // by number in calls_: the first log of that call
+    std::vector<std::vector<Entry>> entries_;   // per log, sorted by (worked, band, minute)
     std::vector<std::vector<int>> workedLogs_;  // per log, each line's worked call's log (-1: none), in line order
 };
 
