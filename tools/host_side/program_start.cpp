@@ -5,9 +5,13 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <cstdio>
+
+// The C runtime's own split of the command line, as a program's wide argv: the one call of
+// shell32.dll that would be left, which under Wine loads a dozen libraries more at every start.
+extern "C" int __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment, int expandWildcards,
+                              int* startupInfo);
 
 void SetUpStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
@@ -18,10 +22,11 @@ void SetUpStandardStreams() {
 }
 
 std::vector<std::string> Utf8Arguments() {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    int count = 0, newMode = 0;
+    wchar_t** wide = nullptr;
+    wchar_t** environment = nullptr;
     std::vector<std::string> arguments;
+    if (__wgetmainargs(&count, &wide, &environment, 0, &newMode) < 0) return arguments;
     for (int i = 0; wide != nullptr && i < count; ++i) arguments.push_back(Utf8(wide[i]));
-    LocalFree(wide);
     return arguments;
 }
