@@ -40,4 +40,19 @@ TEST(CpuList, ListsReadAsTheirMask) {
     }
 }
 
+TEST(CpuList, MasksWrittenAsListsReadBackAsThemselves) {
+    const struct {
+        std::uint32_t mask;
+        const char* list;
+    } cases[] = {
+        {0, ""},      {0x1, "0"},         {0x7fff, "0-14"},     {0xd0f, "0-3,8,10-11"},
+        {0xa, "1,3"}, {0x80000000, "31"}, {0xffffffff, "0-31"}, {0x80000001, "0,31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(CpuListText(c.mask), c.list);
+        EXPECT_EQ(CpuListMask(CpuListText(c.mask)), c.mask);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 # a check into a folder that holds an earlier one. ./run returns once the new set is in place, even
 # through a pipe, while the earlier set is still being removed by a process of its own; a next check
 # meanwhile is not held up by that removal; once the removals have run, only the last set is left.
+# check-logs, which ./run starts on the file CPU alone, takes every CPU the caller allows, no more.
 #   run_check_test.sh BIN_DIR   (inside cmake/wine-session.sh; ./run check makes its own prefix)
 source "$(dirname "$0")/support/wine_script.sh"
 elsewhere=$(mktemp -d /tmp/run-check-test.XXXXXX) || exit 1
@@ -44,5 +45,12 @@ done
 cmp -s out/results.csv contest/expected/results.csv || fail "the last check's results.csv is not the expected one"
 [ "$(ls out/ubn | wc -l)" = "$(($(tail -n +2 out/results.csv | wc -l) * 2))" ] ||
     fail "out/ubn/ is not the last check's reports and pages: $(ls out/ubn | wc -l) files"
+
+# Under taskset -c 0-1: the file work on CPU 1, where ./run starts check-logs, the rest on CPU 0.
+rm -rf placed
+timeout 300 taskset -c 0-1 "$root/run" check contest/logs --out placed --timings >placed.out 2>placed.err ||
+    fail "./run check under taskset -c 0-1: $(cat placed.err)"
+grep -qx "check-logs: file work on CPU 1, the rest on 0" placed.err ||
+    fail "check-logs under taskset -c 0-1 is not on CPUs 0 and 1 as ./run placed it: $(grep '^check-logs:' placed.err)"
 
 finish run_check_test

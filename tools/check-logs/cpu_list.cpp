@@ -18,6 +18,20 @@ bool TakeNumber(std::string_view& text, unsigned& number) {
 
 }  // namespace
 
+std::string CpuListText(std::uint32_t mask) {
+    std::string text;
+    for (unsigned cpu = 0; cpu < kMaskBits; ++cpu) {
+        if ((mask >> cpu & 1) == 0) continue;
+        unsigned last = cpu;
+        while (last + 1 < kMaskBits && (mask >> (last + 1) & 1) != 0) ++last;
+        if (!text.empty()) text += ',';
+        text += std::to_string(cpu);
+        if (last != cpu) text += '-' + std::to_string(last);
+        cpu = last;
+    }
+    return text;
+}
+
 std::uint32_t CpuListMask(std::string_view list) {
     std::uint32_t mask = 0;
     while (!list.empty()) {

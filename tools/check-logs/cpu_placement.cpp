@@ -45,4 +45,13 @@ void KeepThisThreadOffFileCpus() {
     if (computeCpus != 0) SetThreadAffinityMask(GetCurrentThread(), computeCpus);
 }
 
+std::string CpuPlacementText() {
+    DWORD_PTR allowed = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &allowed, &system)) return "not known";
+    const auto list = [](DWORD_PTR cpus) { return CpuListText(static_cast<std::uint32_t>(cpus)); };
+    if (computeCpus == 0)
+        return (CountOf(allowed) == 1 ? "every thread on CPU " : "every thread on CPUs ") + list(allowed);
+    return "file work on CPU " + list(allowed & ~computeCpus) + ", the rest on " + list(computeCpus);
+}
+
 unsigned ComputeCpuCount() { return computeCpus != 0 ? CountOf(computeCpus) : 1; }

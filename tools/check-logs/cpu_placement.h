@@ -7,6 +7,8 @@
 // those are what the user allowed it (taskset, a container's CPU set).
 #pragma once
 
+#include <string>
+
 // The environment variable in which ./run names the CPUs the user allowed check-logs, in taskset's
 // list form ("0-3,8"). ./run starts check-logs on the file CPU alone, where the server runs: a
 // program's start under Wine takes half as long there as spread over every CPU (bench/README.md).
@@ -24,6 +26,10 @@ void KeepThisThreadOnStartCpus();
 // Keeps a thread that only computes on the process's other CPUs, so that the server and the file
 // thread have theirs to themselves. Nothing changes unless KeepThisThreadOnStartCpus made the choice.
 void KeepThisThreadOffFileCpus();
+
+// Where the threads run, for --timings: "file work on CPU 3, the rest on 0-2", or "every thread on
+// CPU 3" when the process may use that one alone.
+std::string CpuPlacementText();
 
 // How many CPUs the threads that only compute have: at least 1.
 unsigned ComputeCpuCount();

@@ -230,6 +230,6 @@ int main() {
         }
     }
     CoUninitialize();
-    if (options.timings) std::fputs(times.Text().c_str(), stderr);
+    if (options.timings) std::fprintf(stderr, "check-logs: %s\n%s", CpuPlacementText().c_str(), times.Text().c_str());
     return exitCode;
 }
