@@ -54,4 +54,3 @@ std::string CpuPlacementText() {
     return "file work on CPU " + list(allowed & ~computeCpus) + ", the rest on " + list(computeCpus);
 }
 
-unsigned ComputeCpuCount() { return computeCpus != 0 ? CountOf(computeCpus) : 1; }

@@ -30,6 +30,3 @@ void KeepThisThreadOffFileCpus();
 // Where the threads run, for --timings: "file work on CPU 3, the rest on 0-2", or "every thread on
 // CPU 3" when the process may use that one alone.
 std::string CpuPlacementText();
-
-// How many CPUs the threads that only compute have: at least 1.
-unsigned ComputeCpuCount();
