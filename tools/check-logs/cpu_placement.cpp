@@ -53,4 +53,3 @@ std::string CpuPlacementText() {
         return (CountOf(allowed) == 1 ? "every thread on CPU " : "every thread on CPUs ") + list(allowed);
     return "file work on CPU " + list(allowed & ~computeCpus) + ", the rest on " + list(computeCpus);
 }
-
