@@ -199,7 +199,9 @@ bool OutputFolder::WriteReport(const std::string& name, const std::string& conte
 
 bool OutputFolder::BeginResultsPage(std::string page, std::string& error) {
     HANDLE file = INVALID_HANDLE_VALUE;
-    if (!set_.StageOpenFile(PathIn(folder_, "results.html"), pageFile_, file, error)) return false;
+    std::wstring staged;
+    if (!set_.StageOpenFile(PathIn(folder_, "results.html"), staged, file, error)) return false;
+    pageFile_ = std::move(staged);  // only a page being written is waited for and recorded
     page_ = std::move(page);
     pageWriter_ = std::thread([this, file] {
         KeepThisThreadOffFileCpus();
